@@ -1,0 +1,48 @@
+// A loaded scene: its name, build index and the objects it owns. The world holds the active
+// scene and one scene of objects kept across scene loads.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+
+namespace zq {
+
+class World;
+struct SceneTemplate;
+
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  World* world() const { return world_; }
+
+  /// Takes ownership of a new object (with its parent already set, or as a root).
+  SceneObject& adopt(std::unique_ptr<SceneObject> object);
+  /// Gives up ownership of one object (moving it to another scene, or destroying it).
+  std::unique_ptr<SceneObject> release(SceneObject& object);
+  const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+  std::vector<SceneObject*> roots() const;
+
+  /// Templates this scene's data defined, by name, for run-time instantiation.
+  const SceneTemplate* findTemplate(std::string_view name) const;
+  void addTemplate(std::shared_ptr<const SceneTemplate> t) { templates_.push_back(std::move(t)); }
+
+ private:
+  friend class World;
+
+  std::string name_;
+  int buildIndex_;
+  World* world_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<std::shared_ptr<const SceneTemplate>> templates_;
+};
+
+}  // namespace zq

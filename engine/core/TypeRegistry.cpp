@@ -1,0 +1,103 @@
+#include "engine/core/TypeRegistry.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+
+namespace zq {
+
+const char* valueKindName(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::None: return "none";
+    case ValueKind::Int: return "int";
+    case ValueKind::Float: return "float";
+    case ValueKind::Bool: return "bool";
+    case ValueKind::Text: return "text";
+    case ValueKind::Object: return "object";
+  }
+  return "none";
+}
+
+std::string kindError(const char* expected, const nlohmann::json& got) {
+  std::string shown = got.dump();
+  if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+  return std::string("expected ") + expected + ", got " + shown;
+}
+
+std::string readReferenceId(const nlohmann::json& v, std::string& id, bool& isNull) {
+  isNull = v.is_null();
+  if (isNull) return {};
+  if (v.is_object() && v.size() == 1 && v.contains("ref") && v["ref"].is_string()) {
+    id = v["ref"].get<std::string>();
+    return {};
+  }
+  return kindError("a reference {\"ref\": \"id\"} or null", v);
+}
+
+const FieldInfo* TypeDescription::field(std::string_view n) const {
+  for (const FieldInfo& f : fields) {
+    if (f.name == n) return &f;
+  }
+  return nullptr;
+}
+
+const OperationInfo* TypeDescription::operation(std::string_view n) const {
+  for (const OperationInfo& o : operations) {
+    if (o.name == n) return &o;
+  }
+  return nullptr;
+}
+
+ComponentRegistry& ComponentRegistry::global() {
+  static ComponentRegistry registry;
+  return registry;
+}
+
+const TypeDescription* ComponentRegistry::find(std::string_view name) const {
+  auto it = types_.find(name);
+  return it == types_.end() ? nullptr : it->second.get();
+}
+
+std::vector<const TypeDescription*> ComponentRegistry::all() const {
+  std::vector<const TypeDescription*> out;
+  for (const auto& [name, d] : types_) out.push_back(d.get());
+  return out;
+}
+
+const ObjectOperation* findObjectOperation(std::string_view name) {
+  static const ObjectOperation operations[] = {
+      {"SetActive", ValueKind::Bool, [](SceneObject& o, const Argument& a) { o.setActive(a.boolValue); }},
+  };
+  for (const ObjectOperation& op : operations) {
+    if (name == op.name) return &op;
+  }
+  return nullptr;
+}
+
+void EventList::invoke() const {
+  for (const EventBinding& b : bindings_) {
+    SceneObject* target = b.target.get();
+    if (!target) continue;
+    if (b.objectCall) {
+      b.objectCall(*target, b.argument);
+      continue;
+    }
+    if (!b.operation || !b.type) continue;
+    Component* found = nullptr;
+    for (const auto& c : target->components()) {
+      if (b.type->isInstance(*c)) {
+        found = c.get();
+        break;
+      }
+    }
+    if (!found) {
+      Log::warning("event target '{}' has no {} for {}", target->name(), b.type->name, b.operation->name);
+      continue;
+    }
+    b.operation->call(*found, b.argument);
+  }
+  for (const auto& fn : listeners_) fn();
+}
+
+}  // namespace zq

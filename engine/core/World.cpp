@@ -1,0 +1,474 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneTemplate.h"
+
+namespace zq {
+namespace {
+World* g_current = nullptr;
+
+// Every object of the tree under `root` (itself first), as handles: hooks run while we walk
+// may destroy or re-parent objects, so each is looked up again before use.
+void collectTree(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
+  out.emplace_back(&root);
+  for (Transform* child : root.transform().children()) collectTree(child->object(), out);
+}
+}  // namespace
+
+World::World()
+    : sceneManager_(std::make_unique<SceneManager>(*this)),
+      activeScene_(std::make_unique<Scene>("", -1)),
+      persistentScene_(std::make_unique<Scene>("KeptAcrossLoads", -1)) {
+  activeScene_->world_ = this;
+  persistentScene_->world_ = this;
+  for (HookList& l : lists_) l.items.reserve(1024);
+  startQueue_.reserve(256);
+  destroyQueue_.reserve(64);
+  g_current = this;
+}
+
+World::~World() {
+  // Objects go before the services and systems they may call in onDestroy.
+  activeScene_.reset();
+  persistentScene_.reset();
+  if (g_current == this) g_current = nullptr;
+}
+
+World* World::current() { return g_current; }
+
+PreferenceStore& World::prefs() {
+  if (!prefs_) {
+    ownPrefs_ = std::make_shared<PreferenceStore>();  // in memory: tests and tools
+    prefs_ = ownPrefs_.get();
+  }
+  return *prefs_;
+}
+
+void World::flushPrefs() {
+  if (prefs_) prefs_->flush();
+}
+
+void World::addSystem(WorldSystem* system) {
+  if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+
+void World::removeSystem(WorldSystem* system) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::componentAttached(Component& c) {
+  if (!c.object().activeInHierarchy()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+  }
+  if (c.enabled_ && c.object().activeInHierarchy()) enableCallbacks(c);
+}
+
+void World::enableCallbacks(Component& c) {
+  if (c.callbacksOn_) return;
+  c.callbacksOn_ = true;
+  c.onEnable();
+  if (!c.callbacksOn_) return;  // onEnable turned it off again
+  if (c.started_) {
+    addToLists(c);
+  } else if (!c.inStartQueue_) {
+    c.inStartQueue_ = true;
+    startQueue_.emplace_back(&c);
+  }
+}
+
+void World::disableCallbacks(Component& c) {
+  if (!c.callbacksOn_) return;
+  c.callbacksOn_ = false;
+  removeFromLists(c);
+  c.onDisable();
+}
+
+void World::componentEnabledChanged(Component& c) {
+  if (!c.object().activeInHierarchy()) return;
+  if (c.enabled_) {
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      c.awake();
+    }
+    if (c.enabled_) enableCallbacks(c);
+  } else {
+    disableCallbacks(c);
+  }
+}
+
+void World::objectActiveChanged(SceneObject& object, bool nowActive) {
+  std::vector<Ref<SceneObject>> tree;
+  collectTree(object, tree);
+  if (nowActive) {
+    // Awake every component first, then enable: an object's components see each other awake.
+    for (const Ref<SceneObject>& ref : tree) {
+      SceneObject* o = ref.get();
+      if (!o || !o->activeInHierarchy()) continue;
+      for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        Component& c = *o->components_[i];
+        if (!c.awoken_) {
+          c.awoken_ = true;
+          c.awake();
+        }
+        if (c.enabled_ && o->activeInHierarchy()) enableCallbacks(c);
+      }
+    }
+  } else {
+    for (const Ref<SceneObject>& ref : tree) {
+      SceneObject* o = ref.get();
+      if (!o || o->activeInHierarchy()) continue;
+      for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        Component& c = *o->components_[i];
+        routines_.stopOwnedBy(&c);
+        disableCallbacks(c);
+      }
+    }
+  }
+}
+
+void World::wakeTree(SceneObject& root) {
+  if (root.activeInHierarchy()) objectActiveChanged(root, true);
+}
+
+void World::addToLists(Component& c) {
+  for (int k = 0; k < kIteratedHookCount; ++k) {
+    if (!(c.hookMask_ & (1u << k)) || c.listIndex_[k] >= 0) continue;
+    c.listIndex_[k] = static_cast<std::int32_t>(lists_[k].items.size());
+    lists_[k].items.push_back(&c);
+  }
+}
+
+void World::removeFromLists(Component& c) {
+  for (int k = 0; k < kIteratedHookCount; ++k) {
+    if (c.listIndex_[k] < 0) continue;
+    lists_[k].items[static_cast<std::size_t>(c.listIndex_[k])] = nullptr;
+    lists_[k].hasGaps = true;
+    c.listIndex_[k] = -1;
+  }
+}
+
+void World::compactList(ListId list) {
+  HookList& l = lists_[list];
+  if (!l.hasGaps) return;
+  std::size_t out = 0;
+  for (Component* c : l.items) {
+    if (!c) continue;
+    c->listIndex_[list] = static_cast<std::int32_t>(out);
+    l.items[out++] = c;
+  }
+  l.items.resize(out);
+  l.hasGaps = false;
+}
+
+void World::runList(ListId list, void (Component::*hook)()) {
+  ++iterating_;
+  // Components that join during the pass are appended and wait for the next pass.
+  const std::size_t count = lists_[list].items.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = lists_[list].items[i];
+    if (c) (c->*hook)();
+  }
+  --iterating_;
+  if (iterating_ == 0) {
+    for (int k = 0; k < kIteratedHookCount; ++k) compactList(static_cast<ListId>(k));
+  }
+}
+
+void World::runStarts() {
+  // Starts may create objects that queue starts of their own; those run in this loop too.
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i].get();
+    if (!c) continue;
+    c->inStartQueue_ = false;
+    if (c->started_ || !c->callbacksOn_) continue;
+    c->started_ = true;
+    c->start();
+    if (c->callbacksOn_) addToLists(*c);
+  }
+  startQueue_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+SceneObject& World::createObject(std::string name, SceneObject* parent) {
+  auto owned = std::make_unique<SceneObject>(std::move(name));
+  SceneObject& o = (parent && parent->scene() ? *parent->scene() : *activeScene_).adopt(std::move(owned));
+  if (parent) o.transform().setParent(&parent->transform(), false);
+  return o;
+}
+
+SceneObject* World::instantiate(std::string_view templateName, const glm::vec3& position,
+                                const glm::quat& rotation, SceneObject* parent) {
+  const SceneTemplate* t = activeScene_->findTemplate(templateName);
+  if (!t) t = sceneManager_->sharedTemplate(templateName);
+  if (!t) {
+    Log::error("instantiate: no template named '{}'", templateName);
+    return nullptr;
+  }
+  return instantiate(*t, position, rotation, parent);
+}
+
+SceneObject* World::instantiate(const SceneTemplate& t, const glm::vec3& position, const glm::quat& rotation,
+                                SceneObject* parent) {
+  Scene& target = parent && parent->scene() ? *parent->scene() : *activeScene_;
+  SceneObject* root = SceneLoader::instantiateTemplate(t, target, [this](std::string_view name) {
+    const SceneTemplate* found = activeScene_->findTemplate(name);
+    return found ? found : sceneManager_->sharedTemplate(name);
+  });
+  if (!root) return nullptr;
+  if (parent) root->transform().setParent(&parent->transform(), false);
+  root->transform().setPosition(position);
+  root->transform().setRotation(rotation);
+  wakeTree(*root);
+  return root;
+}
+
+void World::destroy(SceneObject& object) {
+  if (object.destroyRequested_) return;
+  object.destroyRequested_ = true;
+  destroyQueue_.emplace_back(&object);
+}
+
+void World::destroy(SceneObject& object, float seconds) {
+  if (seconds <= 0.0f) {
+    destroy(object);
+    return;
+  }
+  timedDestroys_.push_back(TimedDestroy{&object, time_.time() + seconds});
+}
+
+void World::destroy(Component& component) { componentDestroyQueue_.emplace_back(&component); }
+
+void World::destroyImmediate(SceneObject& object) { destroyNow(object); }
+
+void World::destroyComponentNow(Component& c) {
+  disableCallbacks(c);
+  if (c.awoken_) c.onDestroy();
+  for (WorldSystem* s : systems_) s->componentDestroyed(c);
+  routines_.stopOwnedBy(&c);
+  routines_.cancelInvokes(&c);
+  removeFromLists(c);
+}
+
+void World::destroyNow(SceneObject& object) {
+  std::vector<Ref<SceneObject>> tree;
+  collectTree(object, tree);
+  // Deactivation callbacks first, for the whole tree, then destruction callbacks.
+  for (const Ref<SceneObject>& ref : tree) {
+    if (SceneObject* o = ref.get()) {
+      for (auto& c : o->components_) {
+        routines_.stopOwnedBy(c.get());
+        disableCallbacks(*c);
+      }
+    }
+  }
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+    if (SceneObject* o = it->get()) {
+      for (auto& c : o->components_) destroyComponentNow(*c);
+    }
+  }
+  SceneObject* root = tree.front().get();
+  if (!root) return;
+  root->transform().setParent(nullptr, false);
+  std::vector<std::unique_ptr<SceneObject>> owned;
+  for (const Ref<SceneObject>& ref : tree) {
+    SceneObject* o = ref.get();
+    if (o && o->scene_) owned.push_back(o->scene_->release(*o));
+  }
+  // Children before parents, so no transform points at a freed parent mid-way.
+  for (auto it = owned.rbegin(); it != owned.rend(); ++it) it->reset();
+}
+
+void World::flushDestroyQueue() {
+  const double now = time_.time();
+  for (TimedDestroy& t : timedDestroys_) {
+    if (SceneObject* o = t.object.get(); o && t.due <= now) {
+      destroy(*o);
+      t.object.reset();
+    }
+  }
+  std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return t.object.empty(); });
+
+  // onDestroy may ask for more destruction; it happens in this same flush.
+  for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
+    std::vector<Ref<Component>> components;
+    components.swap(componentDestroyQueue_);
+    for (const Ref<Component>& ref : components) {
+      Component* c = ref.get();
+      if (!c) continue;
+      SceneObject& owner = c->object();
+      destroyComponentNow(*c);
+      std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
+    }
+    std::vector<Ref<SceneObject>> objects;
+    objects.swap(destroyQueue_);
+    for (const Ref<SceneObject>& ref : objects) {
+      if (SceneObject* o = ref.get()) destroyNow(*o);
+    }
+    if (destroyQueue_.capacity() == 0) destroyQueue_.reserve(64);
+  }
+}
+
+void World::keepAcrossLoads(SceneObject& object) {
+  if (object.parent()) {
+    Log::warning("keepAcrossLoads: '{}' is not a root object", object.path());
+    return;
+  }
+  if (object.scene_ == persistentScene_.get() || !object.scene_) return;
+  std::vector<Ref<SceneObject>> tree;
+  collectTree(object, tree);
+  Scene* from = object.scene_;
+  for (const Ref<SceneObject>& ref : tree) {
+    if (SceneObject* o = ref.get()) persistentScene_->adopt(from->release(*o));
+  }
+}
+
+void World::forEachObject(const std::function<void(SceneObject&)>& fn) const {
+  for (const Scene* s : {activeScene_.get(), persistentScene_.get()}) {
+    for (const auto& o : s->objects()) fn(*o);
+  }
+}
+
+SceneObject* World::find(std::string_view name) const {
+  if (const std::size_t slash = name.find('/'); slash != std::string_view::npos) {
+    SceneObject* root = find(name.substr(0, slash));
+    return root ? root->findChild(name.substr(slash + 1)) : nullptr;
+  }
+  SceneObject* found = nullptr;
+  forEachObject([&](SceneObject& o) {
+    if (!found && o.activeInHierarchy() && o.name() == name) found = &o;
+  });
+  return found;
+}
+
+SceneObject* World::findWithTag(std::string_view tag) const {
+  SceneObject* found = nullptr;
+  forEachObject([&](SceneObject& o) {
+    if (!found && o.activeInHierarchy() && o.tag() == tag) found = &o;
+  });
+  return found;
+}
+
+std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  forEachObject([&](SceneObject& o) {
+    if (o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
+  });
+  return out;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::unloadActiveScene() {
+  for (SceneObject* root : activeScene_->roots()) destroyNow(*root);
+  activeScene_ = std::make_unique<Scene>("", -1);
+  activeScene_->world_ = this;
+}
+
+void World::activateScene(std::unique_ptr<Scene> scene) {
+  activeScene_ = std::move(scene);
+  activeScene_->world_ = this;
+  std::vector<Ref<SceneObject>> roots;
+  for (SceneObject* r : activeScene_->roots()) roots.emplace_back(r);
+  for (const Ref<SceneObject>& r : roots) {
+    if (SceneObject* o = r.get()) wakeTree(*o);
+  }
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::runPhysicsSteps() {
+  const double step = time_.physicsStep_;
+  lastFramePhysicsSteps_ = 0;
+  // A small tolerance keeps a frame of exactly one step from losing it to rounding.
+  while (time_.accumulator_ >= step - 1e-7) {
+    time_.accumulator_ = std::max(0.0, time_.accumulator_ - step);
+    ++time_.physicsStepCount_;
+    ++lastFramePhysicsSteps_;
+    time_.physicsTime_ += step;
+    time_.inPhysicsStep_ = true;
+    runList(kPhysicsStep, &Component::physicsStep);
+    for (WorldSystem* s : systems_) s->stepPhysics(time_.physicsStep_);
+    for (WorldSystem* s : systems_) s->dispatchContacts();
+    time_.inPhysicsStep_ = false;
+    routines_.resume(RoutinePhase::AfterPhysicsStep, time_);
+  }
+}
+
+void World::frame(float realDelta) {
+  // 1. Time.
+  const float real = std::clamp(realDelta, 0.0f, time_.maximumDeltaTime_);
+  time_.unscaledDeltaTime_ = real;
+  time_.deltaTime_ = real * time_.timeScale_;
+  time_.time_ += time_.deltaTime_;
+  time_.realTime_ += real;
+  time_.accumulator_ += time_.deltaTime_;
+  ++time_.frameCount_;
+
+  // 2. Physics steps (starts first, so nothing steps before it has started).
+  runStarts();
+  runPhysicsSteps();
+
+  // 3. Input and widget events.
+  for (WorldSystem* s : systems_) s->processInput();
+
+  // 4. Start, then update.
+  runStarts();
+  runList(kUpdate, &Component::update);
+
+  // 5. Routines and delayed calls that are due.
+  routines_.resume(RoutinePhase::Frame, time_);
+
+  // 6. Late update, then the immediate-mode GUI.
+  runList(kLateUpdate, &Component::lateUpdate);
+  runList(kOnGui, &Component::onGui);
+  for (WorldSystem* s : systems_) s->drawGui();
+
+  // 7. Render, then end-of-frame routines.
+  for (WorldSystem* s : systems_) s->render();
+  routines_.resume(RoutinePhase::EndOfFrame, time_);
+
+  // 8. Destruction, then a requested scene change: it comes last so that no pass of this
+  //    frame ever sees objects of two scenes.
+  flushDestroyQueue();
+  sceneManager_->applyPendingChange();
+}
+
+void World::broadcast(const std::function<void(Component&)>& fn) {
+  std::vector<Ref<Component>> targets;
+  forEachObject([&](SceneObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& c : o.components_) {
+      if (c->enabled_) targets.emplace_back(c.get());
+    }
+  });
+  for (const Ref<Component>& c : targets) {
+    if (Component* p = c.get()) fn(*p);
+  }
+}
+
+void World::sendAppPause(bool paused) {
+  broadcast([paused](Component& c) { c.onAppPause(paused); });
+  if (paused) flushPrefs();
+}
+
+void World::sendAppFocus(bool focused) {
+  broadcast([focused](Component& c) { c.onAppFocus(focused); });
+  if (!focused) flushPrefs();
+}
+
+void World::sendAppQuit() {
+  broadcast([](Component& c) { c.onAppQuit(); });
+  flushPrefs();
+}
+
+}  // namespace zq

@@ -1,0 +1,99 @@
+// The build list and scene changes: load by name or build index, reload, load in the
+// background with activation held back. A change requested during a frame happens at the end
+// of that frame; a refused or failed load logs an error and keeps the current scene.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/LoadError.h"
+#include "engine/scene/SceneTemplate.h"
+
+namespace zq {
+
+class World;
+class Scene;
+
+/// A background load. The scene is built while it runs; it becomes active once
+/// allowSceneActivation is true (at the end of a frame).
+class AsyncSceneLoad {
+ public:
+  const std::string& sceneName() const { return name_; }
+  /// 0 to 0.9 while building, 0.9 while held back, 1 when active.
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  bool allowSceneActivation = true;
+
+ private:
+  friend class SceneManager;
+  std::string name_;
+  float progress_ = 0.0f;
+  bool done_ = false;
+  bool failed_ = false;
+  std::unique_ptr<Scene> built_;
+};
+
+class SceneManager {
+ public:
+  explicit SceneManager(World& world);
+  ~SceneManager();
+
+  /// Reads content/build.json and content/templates/*.json under `contentDir`.
+  std::vector<LoadError> setContentDir(const std::string& contentDir);
+  const std::string& contentDir() const { return contentDir_; }
+  /// Build list from text: {"scenes": ["A", "B"], "first": "A"}.
+  std::vector<LoadError> setBuildList(std::string_view text, const std::string& file);
+  /// A scene held in memory under `name` (tests, tools); joins the build list if absent.
+  void addSceneText(const std::string& name, std::string text);
+  void addSharedTemplate(std::shared_ptr<SceneTemplate> t);
+
+  const std::vector<std::string>& buildList() const { return build_; }
+  const std::string& firstScene() const { return first_; }
+  /// The scene's build index, or -1.
+  int buildIndexOf(std::string_view name) const;
+  std::string sceneFile(std::string_view name) const;
+
+  /// Asks for a change at the end of this frame. False (logged) when refused.
+  bool loadScene(std::string_view name);
+  bool loadScene(int buildIndex);
+  bool reload();
+  /// Starts a background load; null (logged) when refused. Owned by the manager.
+  AsyncSceneLoad* loadSceneAsync(std::string_view name);
+  /// Loads at once (app start, tests); false and logged on failure.
+  bool loadNow(std::string_view name);
+
+  const std::string& currentName() const;
+  int currentIndex() const;
+  /// Scene changes completed so far.
+  int loadCount() const { return loadCount_; }
+
+  const SceneTemplate* sharedTemplate(std::string_view name) const;
+  /// Builds a scene from its text or file; errors say where.
+  struct Built {
+    std::unique_ptr<Scene> scene;
+    std::vector<LoadError> errors;
+  };
+  Built buildScene(std::string_view name, bool collectAll = false) const;
+
+  /// Called by the world at the end of each frame.
+  void applyPendingChange();
+
+ private:
+  bool refuse(std::string_view name) const;
+  void activate(std::unique_ptr<Scene> scene);
+
+  World& world_;
+  std::string contentDir_;
+  std::vector<std::string> build_;
+  std::string first_;
+  std::map<std::string, std::string, std::less<>> sceneTexts_;
+  std::map<std::string, std::shared_ptr<SceneTemplate>, std::less<>> shared_;
+  std::string pending_;
+  std::unique_ptr<AsyncSceneLoad> async_;
+  int loadCount_ = 0;
+};
+
+}  // namespace zq

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/SceneLoader.h"
+#include "tests/support/TestWorld.h"
+
+namespace zq {
+namespace {
+
+struct Door : Component {
+  float speed = 1.0f;
+  int count = 0;
+  bool locked = false;
+  std::string label;
+  glm::vec3 offset{0.0f};
+  Ref<SceneObject> target;
+  std::vector<Ref<SceneObject>> extras;
+  EventList onOpen;
+  int opened = 0;
+  int lastArg = -1;
+
+  void Open() { ++opened; }
+  void OpenBy(int n) { lastArg = n; }
+
+  static void describe(Describer<Door>& d) {
+    d.field("speed", &Door::speed)
+        .field("count", &Door::count)
+        .field("locked", &Door::locked)
+        .field("label", &Door::label)
+        .field("offset", &Door::offset)
+        .field("target", &Door::target)
+        .field("extras", &Door::extras)
+        .field("onOpen", &Door::onOpen)
+        .operation("Open", &Door::Open)
+        .operation("OpenBy", &Door::OpenBy);
+  }
+};
+
+class SceneLoading : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ComponentRegistry::global().add<Door>("Door"); }
+
+  SceneLoader::Result build(const std::string& text, bool collectAll = false) {
+    return SceneLoader::build(text, "scenes/Test.json", "Test", 0, nullptr, collectAll);
+  }
+};
+
+TEST_F(SceneLoading, BuildsObjectsFieldsReferencesTemplatesAndBindings) {
+  test::TestWorld t(R"({
+    "templates": [{"name": "Spike", "object": {"name": "Spike", "tag": "Spear",
+                   "components": [{"type": "Door", "fields": {"speed": 2}}],
+                   "children": [{"id": "tip", "name": "Tip"}]}}],
+    "objects": [
+      {"id": "a", "name": "A", "position": [1, 2, 3], "rotation": [0, 90, 0],
+       "components": [{"type": "Door", "fields": {
+          "speed": 3.5, "count": 2, "locked": true, "label": "gate", "offset": [0, 1, 0],
+          "target": {"ref": "b"}, "extras": [{"ref": "b"}, null],
+          "onOpen": [{"target": "b", "component": "Door", "operation": "OpenBy", "argument": 7},
+                     {"target": "s", "component": "GameObject", "operation": "SetActive", "argument": false}]}}]},
+      {"id": "b", "name": "B", "active": true, "components": [{"type": "Door"}]},
+      {"id": "s", "template": "Spike", "name": "Spike1", "position": [5, 0, 0], "set": {"Door": {"speed": 9}}}
+    ]})");
+  Door& a = t.component<Door>("A");
+  Door& b = t.component<Door>("B");
+  EXPECT_FLOAT_EQ(a.speed, 3.5f);
+  EXPECT_EQ(a.count, 2);
+  EXPECT_TRUE(a.locked);
+  EXPECT_EQ(a.label, "gate");
+  EXPECT_EQ(a.target.get(), &b.object());
+  ASSERT_EQ(a.extras.size(), 2u);
+  EXPECT_FALSE(a.extras[1]);
+  EXPECT_NEAR(a.transform().eulerAngles().y, 90.0f, 1e-3f);
+  EXPECT_EQ(a.transform().position(), glm::vec3(1, 2, 3));
+
+  SceneObject& spike = t.object("Spike1");
+  EXPECT_EQ(spike.tag(), "Spear");
+  EXPECT_FLOAT_EQ(spike.getComponent<Door>()->speed, 9.0f);
+  EXPECT_NE(spike.findChild("Tip"), nullptr);
+
+  a.onOpen.invoke();
+  EXPECT_EQ(b.lastArg, 7);
+  EXPECT_FALSE(spike.activeSelf());
+
+  // The scene's templates can be cloned at run time.
+  SceneObject* clone = t.world.instantiate("Spike", {0, 0, 9}, glm::quat(1, 0, 0, 0));
+  ASSERT_NE(clone, nullptr);
+  EXPECT_FLOAT_EQ(clone->getComponent<Door>()->speed, 2.0f);
+  EXPECT_EQ(clone->transform().position(), glm::vec3(0, 0, 9));
+}
+
+TEST_F(SceneLoading, BadScenesFailWithOneMessageNamingFileObjectAndField) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"objects": [)", "scenes/Test.json: not valid JSON"},
+      {R"([])", "scenes/Test.json: expected an object"},
+      {R"({"objects": [], "extra": 1})", "field 'extra': unknown key"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+       "object 'A': field 'Nope': unknown component type 'Nope'"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Door", "fields": {"sped": 1}}]}]})",
+       "object 'A': field 'Door.sped': unknown field"},
+      {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Door", "fields": {"speed": "fast"}}]}]}]})",
+       "object 'A/B': field 'Door.speed': expected a number, got \"fast\""},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Door", "fields": {"count": 1.5}}]}]})",
+       "field 'Door.count': expected an integer"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Door", "fields": {"target": {"ref": "ghost"}}}]}]})",
+       "object 'A': field 'Door.target': no object with id 'ghost'"},
+      {R"({"objects": [{"name": "A", "position": [1, 2]}]})", "object 'A': field 'position': expected [x, y, z]"},
+      {R"({"objects": [{"id": "x", "name": "A"}, {"id": "x", "name": "B"}]})", "object 'B': field 'id': duplicate id"},
+      {R"({"objects": [{"name": "A", "template": "Missing"}]})", "field 'template': no template named 'Missing'"},
+      {R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "a", "component": "Door", "operation": "Close"}]}}]}]})",
+       "field 'Door.onOpen': binding 0: Door has no operation 'Close'"},
+      {R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "a", "component": "Door", "operation": "OpenBy", "argument": "x"}]}}]}]})",
+       "binding 0: expected an integer argument"},
+      {R"({"templates": [{"name": "L", "object": {"template": "L"}}], "objects": []})", "template 'L' contains itself"},
+  };
+  for (const Case& c : cases) {
+    SceneLoader::Result r = build(c.text);
+    EXPECT_EQ(r.scene, nullptr) << c.text;
+    ASSERT_EQ(r.errors.size(), 1u) << c.text;
+    EXPECT_NE(r.errors[0].text().find(c.message), std::string::npos)
+        << "got: " << r.errors[0].text() << "\nwanted: " << c.message;
+  }
+}
+
+TEST_F(SceneLoading, CollectAllReportsEveryProblem) {
+  SceneLoader::Result r = build(R"({"objects": [
+      {"name": "A", "components": [{"type": "Nope"}]},
+      {"name": "B", "components": [{"type": "Door", "fields": {"sped": 1, "speed": true}}]}]})",
+                                true);
+  EXPECT_EQ(r.scene, nullptr);
+  EXPECT_EQ(r.errors.size(), 3u);
+}
+
+TEST_F(SceneLoading, AFailedLoadKeepsTheCurrentSceneWhole) {
+  test::TestWorld t(R"({"objects": [{"name": "Keep", "components": [{"type": "Door"}]}]})", "Good");
+  t.world.scenes().addSceneText("Bad", R"({"objects": [{"name": "Half"}, {"name": "X", "components": [{"type": "Nope"}]}]})");
+  EXPECT_TRUE(t.world.scenes().loadScene("Bad"));
+  EXPECT_FALSE(t.world.scenes().loadScene(""));
+  EXPECT_FALSE(t.world.scenes().loadScene("NotInBuild"));
+  EXPECT_TRUE(t.logs.contains("'NotInBuild' is not in the build list"));
+  t.step();
+  EXPECT_EQ(t.world.scenes().currentName(), "Good");
+  EXPECT_NE(t.world.find("Keep"), nullptr);
+  EXPECT_EQ(t.world.find("Half"), nullptr);
+  EXPECT_TRUE(t.logs.contains("unknown component type 'Nope'"));
+}
+
+TEST_F(SceneLoading, BackgroundLoadWaitsForActivation) {
+  test::TestWorld t(R"({"objects": [{"name": "First"}]})", "First");
+  t.world.scenes().addSceneText("Next", R"({"objects": [{"name": "Second"}]})");
+  AsyncSceneLoad* load = t.world.scenes().loadSceneAsync("Next");
+  ASSERT_NE(load, nullptr);
+  load->allowSceneActivation = false;
+  t.step(3);
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+  EXPECT_FALSE(load->isDone());
+  EXPECT_NE(t.world.find("First"), nullptr);
+  load->allowSceneActivation = true;
+  t.step();
+  EXPECT_TRUE(load->isDone());
+  EXPECT_NE(t.world.find("Second"), nullptr);
+  EXPECT_EQ(t.world.find("First"), nullptr);
+}
+
+}  // namespace
+}  // namespace zq
