@@ -25,8 +25,13 @@ PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(std::string folder) : PreferenceStore(std::move(folder), PosixFileOps::instance()) {}
 
-PreferenceStore::PreferenceStore(std::string folder, FileOps& files)
-    : file_(std::make_unique<SaveFile>(std::move(folder), files)) {
+PreferenceStore::PreferenceStore(std::string folder, FileOps& files) {
+  // An empty folder would put the save at the root of the file system.
+  if (folder.empty()) {
+    Log::warning("No save folder; preferences stay in memory");
+    return;
+  }
+  file_ = std::make_unique<SaveFile>(std::move(folder), files);
   SaveFileCodec::Entries entries;
   file_->load(entries);
   values_.reserve(entries.size());

@@ -23,7 +23,8 @@ class PreferenceStore {
  public:
   /// A store in memory only; flush() writes nothing. For tests and tools.
   PreferenceStore();
-  /// A store saved in `folder` (created when missing), loaded from there at once.
+  /// A store saved in `folder` (created when missing), loaded from there at once. An empty
+  /// `folder` gives an in-memory store and a warning.
   explicit PreferenceStore(std::string folder);
   /// As above, with the file calls going through `files`, which must outlive the store.
   PreferenceStore(std::string folder, FileOps& files);

@@ -82,8 +82,9 @@ TEST_F(FrameOrder, StartRunsBeforeFirstUpdateAlsoForObjectsMadeDuringAFrame) {
   auto& r = w.createObject("R").addComponent<Recorder>();
   EXPECT_EQ(g_events, (std::vector<std::string>{"r.awake", "r.enable"}));
   t.step();
-  EXPECT_EQ(g_events, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.update", "spawned.awake",
-                                                "spawned.enable"}));
+  // The spawner updates first; its new object wakes at once but does not update this frame.
+  EXPECT_EQ(g_events, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "spawned.awake", "spawned.enable",
+                                                "r.update"}));
   g_events.clear();
   t.step();
   // The object spawned last frame starts before any update of this one, and updates after.

@@ -78,6 +78,12 @@ TEST(PreferenceStore, InMemoryStoreFlushesNothing) {
   store.writeInt("a", 1);
   EXPECT_TRUE(store.flush());
   EXPECT_EQ(store.saveFile(), nullptr);
+
+  // No save folder found: in memory too, never a file at the root.
+  LogCapture log;
+  PreferenceStore unplaced{std::string()};
+  EXPECT_EQ(unplaced.saveFile(), nullptr);
+  EXPECT_TRUE(log.contains("No save folder")) << log.text();
 }
 
 TEST(PreferenceStore, EveryKindSurvivesARestart) {

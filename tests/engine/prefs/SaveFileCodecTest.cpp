@@ -15,7 +15,8 @@ TEST(SaveFileCodec, WritesTheDocumentedTextSortedByKey) {
   const PrefValue text = std::string("say \"hi\"\n\\ \x01 \xc3\xa9");
   const PrefValue volume = 0.5f;
   const PrefValue angle = std::int32_t{-90};
-  std::vector<SaveFileCodec::EntryRef> entries = {{"SceneToLoad", &text}, {"GameVolume", &volume}, {"CamAngle", &angle}};
+  std::vector<SaveFileCodec::EntryRef> entries = {
+      {"SceneToLoad", &text}, {"GameVolume", &volume}, {"CamAngle", &angle}};
   std::string out;
   SaveFileCodec::encode(entries, out);
   // Length and checksum computed independently (zlib's crc32 of the body).

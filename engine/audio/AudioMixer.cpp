@@ -1,0 +1,56 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace zq {
+
+AudioMixer& AudioMixer::of(World& world) {
+  if (AudioMixer* m = world.service<AudioMixer>()) return *m;
+  return world.ownService(std::make_unique<AudioMixer>());
+}
+
+std::uint32_t AudioMixer::play(std::string_view clip, float volume, bool loop) {
+  if (played_.size() >= 4096) played_.erase(played_.begin(), played_.begin() + 1024);
+  played_.emplace_back(clip);
+  if (backend_) return backend_->play(clip, volume, loop);
+  const std::uint32_t voice = nextVoice_++;
+  if (loop) looping_.push_back(voice);
+  return voice;
+}
+
+void AudioMixer::stop(std::uint32_t voice) {
+  if (backend_) {
+    backend_->stop(voice);
+    return;
+  }
+  looping_.erase(std::remove(looping_.begin(), looping_.end(), voice), looping_.end());
+}
+
+bool AudioMixer::isPlaying(std::uint32_t voice) const {
+  if (voice == 0) return false;
+  if (backend_) return backend_->isPlaying(voice);
+  // Headless one-shots end at once; loops play until stopped.
+  return std::find(looping_.begin(), looping_.end(), voice) != looping_.end();
+}
+
+void AudioMixer::setVolume(std::uint32_t voice, float volume) {
+  if (backend_) backend_->setVolume(voice, volume);
+}
+
+void AudioMixer::setMasterVolume(float volume) {
+  masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (backend_) backend_->setMasterVolume(masterVolume_);
+}
+
+void AudioMixer::setPaused(bool paused) {
+  paused_ = paused;
+  if (backend_) backend_->setPaused(paused);
+}
+
+std::size_t AudioMixer::playCount(std::string_view clip) const {
+  return static_cast<std::size_t>(std::count(played_.begin(), played_.end(), clip));
+}
+
+}  // namespace zq

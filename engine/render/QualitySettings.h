@@ -1,0 +1,38 @@
+// Graphics quality and render options the renderer reads: the quality level and its names,
+// resolution, anti-aliasing, texture limit, vertical sync, fog and sky.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+namespace zq {
+
+class World;
+
+class QualitySettings {
+ public:
+  /// The world's settings, created on first use.
+  static QualitySettings& of(World& world);
+
+  const std::vector<std::string>& levelNames() const { return names_; }
+  int level() const { return level_; }
+  /// Sets the quality level; out-of-range values are clamped to the known levels.
+  void setLevel(int level);
+
+  int antiAliasing = 0;         // samples: 0, 2, 4, 8
+  int textureLimit = 0;         // 0 full size, 1 half, 2 quarter
+  bool verticalSync = true;
+  int width = 1280;             // (px)
+  int height = 720;             // (px)
+  bool fog = false;
+  glm::vec4 fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+  std::string skybox;
+
+ private:
+  std::vector<std::string> names_{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+  int level_ = 3;
+};
+
+}  // namespace zq

@@ -1,0 +1,18 @@
+#include "engine/render/RegisterRender.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+
+namespace zq {
+
+void registerRenderComponents() {
+  auto& r = ComponentRegistry::global();
+  r.add<MeshRenderer>("MeshRenderer");
+  r.add<Camera>("Camera");
+  r.add<Light>("Light");
+  r.add<ParticleEffect>("ParticleEffect");
+}
+
+}  // namespace zq

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace zq {
+/// Registers the render data components (renderers, cameras, lights, effects) for scene files.
+void registerRenderComponents();
+}  // namespace zq

@@ -1,0 +1,20 @@
+#include "game/GameSetup.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+
+namespace zq {
+
+GameSetup::GameSetup(World& world) : world_(world) {}
+
+bool GameSetup::loadContent(const std::string& contentDir) { return world_.scenes().setContentDir(contentDir).empty(); }
+
+bool GameSetup::loadInputScript(const std::string& file) {
+  Log::error("input scripts are not supported yet: {}", file);
+  return false;
+}
+
+void GameSetup::writeSummary(nlohmann::json&) const {}
+
+}  // namespace zq

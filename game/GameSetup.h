@@ -1,0 +1,29 @@
+// Puts a world together for play: the engine modules the game needs, every component type,
+// the content folder and the input script. The app and the game's tests both start here.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace zq {
+
+class World;
+
+class GameSetup {
+ public:
+  /// Installs the engine modules into `world` and registers every component type.
+  explicit GameSetup(World& world);
+
+  /// Reads the build list and shared templates; false (logged) when they do not load.
+  bool loadContent(const std::string& contentDir);
+  /// Feeds the world's input from a script file; false (logged) when it does not parse.
+  bool loadInputScript(const std::string& file);
+  /// Adds what the game knows of the current play to the headless summary.
+  void writeSummary(nlohmann::json& summary) const;
+
+ private:
+  World& world_;
+};
+
+}  // namespace zq

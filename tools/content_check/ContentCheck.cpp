@@ -1,0 +1,106 @@
+#include "tools/content_check/ContentCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+
+namespace zq {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> jsonFilesIn(const fs::path& dir) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return files;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool readFile(const fs::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+void append(std::vector<LoadError>& to, std::vector<LoadError> from) {
+  for (LoadError& e : from) to.push_back(std::move(e));
+}
+
+}  // namespace
+
+std::string ContentReport::summary() const {
+  std::string s = "content check: " + std::to_string(scenes) + " scenes, " + std::to_string(templates) +
+                  " templates, " + std::to_string(problems.size()) + " problems";
+  if (!warnings.empty()) s += ", " + std::to_string(warnings.size()) + " warnings";
+  return s;
+}
+
+ContentReport checkContent(const std::string& contentDir) {
+  ContentReport report;
+  World world;
+  SceneManager& scenes = world.scenes();
+  // Build list and shared template files: unreadable or malformed ones are reported here.
+  append(report.problems, scenes.setContentDir(contentDir));
+
+  // The manager keeps one template per name, so a second file of the same name would be
+  // silently ignored by the game; check each file's own template instead.
+  const SceneLoader::TemplateLookup shared = [&scenes](std::string_view n) { return scenes.sharedTemplate(n); };
+  std::map<std::string, std::string> templateFiles;
+  for (const fs::path& file : jsonFilesIn(fs::path(contentDir) / "templates")) {
+    ++report.templates;
+    std::string text;
+    if (!readFile(file, text)) continue;  // already reported
+    std::vector<LoadError> parseErrors;  // already reported by setContentDir
+    auto t = SceneLoader::parseTemplateFile(text, file.string(), parseErrors);
+    if (!t) continue;
+    if (auto [it, added] = templateFiles.emplace(t->name, file.string()); !added) {
+      report.problems.push_back(
+          LoadError{file.string(), "", "name", "template name '" + t->name + "' is also used by " + it->second});
+    }
+    append(report.problems, SceneLoader::checkTemplate(*t, shared));
+  }
+
+  const std::vector<std::string>& build = scenes.buildList();
+  std::set<std::string> seen;
+  for (const std::string& name : build) {
+    if (!seen.insert(name).second) {
+      // A second entry would get a build index that loads the first one.
+      report.problems.push_back(LoadError{(fs::path(contentDir) / "build.json").string(), "", "scenes",
+                                          "scene '" + name + "' is listed more than once"});
+      continue;
+    }
+    ++report.scenes;
+    const std::string file = scenes.sceneFile(name);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+      report.problems.push_back(
+          LoadError{file, "", "", "scene '" + name + "' is in the build list but its file does not exist"});
+      continue;
+    }
+    append(report.problems, scenes.buildScene(name, /*collectAll=*/true).errors);
+  }
+
+  for (const fs::path& file : jsonFilesIn(fs::path(contentDir) / "scenes")) {
+    const std::string name = file.stem().string();
+    if (std::find(build.begin(), build.end(), name) == build.end()) {
+      report.warnings.push_back(file.string() + ": scene '" + name + "' is not in the build list");
+    }
+  }
+  return report;
+}
+
+}  // namespace zq
