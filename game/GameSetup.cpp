@@ -3,10 +3,11 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/RegisterComponents.h"
 
 namespace zq {
 
-GameSetup::GameSetup(World& world) : world_(world) {}
+GameSetup::GameSetup(World& world) : world_(world) { registerAllComponents(); }
 
 bool GameSetup::loadContent(const std::string& contentDir) { return world_.scenes().setContentDir(contentDir).empty(); }
 

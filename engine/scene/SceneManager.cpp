@@ -173,9 +173,10 @@ bool SceneManager::reload() { return loadScene(currentName()); }
 
 AsyncSceneLoad* SceneManager::loadSceneAsync(std::string_view name) {
   if (refuse(name)) return nullptr;
-  async_ = std::make_unique<AsyncSceneLoad>();
+  asyncLoads_.push_back(std::make_unique<AsyncSceneLoad>());
+  async_ = asyncLoads_.back().get();
   async_->name_ = std::string(name);
-  return async_.get();
+  return async_;
 }
 
 const std::string& SceneManager::currentName() const { return world_.activeScene().name(); }

@@ -92,7 +92,9 @@ class SceneManager {
   std::map<std::string, std::string, std::less<>> sceneTexts_;
   std::map<std::string, std::shared_ptr<SceneTemplate>, std::less<>> shared_;
   std::string pending_;
-  std::unique_ptr<AsyncSceneLoad> async_;
+  // Every background load stays alive so a caller's pointer never dangles; only the newest runs.
+  std::vector<std::unique_ptr<AsyncSceneLoad>> asyncLoads_;
+  AsyncSceneLoad* async_ = nullptr;
   int loadCount_ = 0;
 };
 

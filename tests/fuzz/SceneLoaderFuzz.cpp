@@ -1,0 +1,128 @@
+// Feeds arbitrary bytes to the scene loader (strict and collect-all), and to the build list
+// reader. A scene that loads is woken in a world and run for a frame, and its templates are
+// instantiated, so half-built state the loader lets through shows up as a crash here.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+
+namespace zq {
+namespace {
+
+enum class Mode { Idle, Run, Stop };
+
+// Fields of every kind the codecs read.
+struct FuzzThing : Component {
+  int count = 0;
+  float speed = 0.0f;
+  bool on = false;
+  std::string label;
+  glm::vec2 size{0.0f};
+  glm::vec3 offset{0.0f};
+  glm::vec4 colour{1.0f};
+  glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
+  Mode mode = Mode::Idle;
+  Ref<SceneObject> target;
+  Ref<FuzzThing> partner;
+  std::vector<Ref<SceneObject>> targets;
+  std::vector<float> weights;
+  std::vector<std::vector<int>> grid;
+  TemplateRef spawn;
+  EventList onHit;
+
+  void Hit() {}
+  void HitTimes(int) {}
+  void SetSpeed(float s) { speed = s; }
+  void SetOn(bool b) { on = b; }
+  void Say(const std::string& s) { label = s; }
+  void Follow(SceneObject* o) { target = o; }
+  void update() override { ++count; }
+
+  static void describe(Describer<FuzzThing>& d) {
+    d.field("count", &FuzzThing::count)
+        .field("speed", &FuzzThing::speed)
+        .field("on", &FuzzThing::on)
+        .field("label", &FuzzThing::label)
+        .field("size", &FuzzThing::size)
+        .field("offset", &FuzzThing::offset)
+        .field("colour", &FuzzThing::colour)
+        .field("turn", &FuzzThing::turn)
+        .field("mode", &FuzzThing::mode)
+        .field("target", &FuzzThing::target)
+        .field("partner", &FuzzThing::partner)
+        .field("targets", &FuzzThing::targets)
+        .field("weights", &FuzzThing::weights)
+        .field("grid", &FuzzThing::grid)
+        .field("spawn", &FuzzThing::spawn)
+        .field("onHit", &FuzzThing::onHit)
+        .operation("Hit", &FuzzThing::Hit)
+        .operation("HitTimes", &FuzzThing::HitTimes)
+        .operation("SetSpeed", &FuzzThing::SetSpeed)
+        .operation("SetOn", &FuzzThing::SetOn)
+        .operation("Say", &FuzzThing::Say)
+        .operation("Follow", &FuzzThing::Follow);
+  }
+};
+
+// A second type, so "component" references and bindings can miss.
+struct FuzzMarker : Component {
+  int value = 0;
+  static void describe(Describer<FuzzMarker>& d) { d.field("value", &FuzzMarker::value); }
+};
+
+const SceneTemplate* sharedTemplate(std::string_view name) {
+  static const std::shared_ptr<SceneTemplate> shared = [] {
+    std::vector<LoadError> errors;
+    return SceneLoader::parseTemplateFile(
+        R"({"name": "Shared", "object": {"name": "Shared", "components": [{"type": "FuzzThing"}],
+            "children": [{"id": "tip", "name": "Tip", "components": [{"type": "FuzzMarker"}]}]}})",
+        "templates/Shared.json", errors);
+  }();
+  return name == shared->name ? shared.get() : nullptr;
+}
+
+void runLoadedScene(std::unique_ptr<Scene> scene) {
+  World world;
+  world.activateScene(std::move(scene));
+  world.frame(0.02f);
+  world.forEachObject([](SceneObject& o) {
+    for (const auto& c : o.components()) {
+      if (auto* thing = dynamic_cast<FuzzThing*>(c.get())) thing->onHit.invoke();
+    }
+  });
+  world.instantiate("Shared", glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  world.frame(0.02f);
+}
+
+}  // namespace
+}  // namespace zq
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  zq::Log::setConsoleLevel(zq::LogLevel::Error);
+  zq::ComponentRegistry::global().add<zq::FuzzThing>("FuzzThing");
+  zq::ComponentRegistry::global().add<zq::FuzzMarker>("FuzzMarker");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  auto collected = zq::SceneLoader::build(text, "scenes/Fuzz.json", "Fuzz", 0, zq::sharedTemplate, true);
+  auto strict = zq::SceneLoader::build(text, "scenes/Fuzz.json", "Fuzz", 0, zq::sharedTemplate, false);
+  // Both modes must agree on whether the scene is sound.
+  if (collected.errors.empty() != strict.errors.empty() || (strict.scene == nullptr) == strict.errors.empty()) {
+    __builtin_trap();
+  }
+  if (strict.scene) zq::runLoadedScene(std::move(strict.scene));
+
+  zq::World world;
+  world.scenes().setBuildList(text, "build.json");
+  return 0;
+}

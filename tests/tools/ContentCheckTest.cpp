@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/TypeRegistry.h"
+#include "game/RegisterComponents.h"
+#include "tools/content_check/ContentCheck.h"
+
+namespace zq {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CheckedThing : Component {
+  float speed = 0.0f;
+  Ref<SceneObject> target;
+  EventList onHit;
+  void Hit() {}
+
+  static void describe(Describer<CheckedThing>& d) {
+    d.field("speed", &CheckedThing::speed)
+        .field("target", &CheckedThing::target)
+        .field("onHit", &CheckedThing::onHit)
+        .operation("Hit", &CheckedThing::Hit);
+  }
+};
+
+// A scratch content folder, removed at the end.
+class ContentCheck : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    registerAllComponents();
+    ComponentRegistry::global().add<CheckedThing>("Thing");
+  }
+
+  void SetUp() override {
+    std::string pattern = (fs::path(::testing::TempDir()) / "zq_content_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    fs::create_directories(dir_ / "scenes");
+    fs::create_directories(dir_ / "templates");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  void write(const std::string& relative, const std::string& text) {
+    std::ofstream(dir_ / relative, std::ios::binary | std::ios::trunc) << text;
+  }
+  std::string path(const std::string& relative) const { return (dir_ / relative).string(); }
+
+  fs::path dir_;
+};
+
+TEST_F(ContentCheck, CleanContentWithASharedTemplatePasses) {
+  write("build.json", R"({"scenes": ["Level"], "first": "Level"})");
+  write("templates/Crate.json", R"({"name": "Crate", "object": {"name": "Crate",
+      "components": [{"type": "Thing", "fields": {"speed": 2}}]}})");
+  write("scenes/Level.json", R"({"objects": [
+      {"id": "a", "name": "A", "components": [{"type": "Thing", "fields": {"target": {"ref": "c"},
+          "onHit": [{"target": "c", "component": "Thing", "operation": "Hit"}]}}]},
+      {"id": "c", "template": "Crate", "set": {"Thing": {"speed": 3}}}]})");
+
+  const ContentReport report = checkContent(dir_.string());
+  for (const LoadError& e : report.problems) ADD_FAILURE() << e.text();
+  EXPECT_TRUE(report.ok());
+  EXPECT_TRUE(report.warnings.empty());
+  EXPECT_EQ(report.summary(), "content check: 1 scenes, 1 templates, 0 problems");
+}
+
+TEST_F(ContentCheck, ReportsEveryProblemAtOnce) {
+  write("build.json", R"({"scenes": ["Level", "Missing"], "first": "Level"})");
+  write("scenes/Level.json", R"({"objects": [
+      {"id": "p", "name": "Player", "components": [{"type": "Ghost"},
+          {"type": "Thing", "fields": {"colour": [1, 0, 0]}}]},
+      {"name": "Door", "components": [{"type": "Thing", "fields": {"target": {"ref": "nowhere"}, "speed": "fast"}}],
+       "children": [{"name": "Handle", "components": [{"type": "Thing", "fields": {
+          "onHit": [{"target": "p", "component": "Thing", "operation": "Smash"}]}}]}]}]})");
+  write("scenes/Orphan.json", R"({"objects": []})");
+  write("templates/Crate.json", R"({"name": "Crate", "object": {"name": "Crate",
+      "components": [{"type": "Thing", "fields": {"speed": true}}]}})");
+  write("templates/Crate2.json", R"({"name": "Crate", "object": {"name": "Crate"}})");
+
+  const ContentReport report = checkContent(dir_.string());
+
+  struct Expected {
+    std::string file, objectPath, field, message;
+  };
+  const Expected expected[] = {
+      {path("scenes/Level.json"), "Player", "Ghost", "unknown component type 'Ghost'"},
+      {path("scenes/Level.json"), "Player", "Thing.colour", "unknown field"},
+      {path("scenes/Level.json"), "Door", "Thing.target", "no object with id 'nowhere'"},
+      {path("scenes/Level.json"), "Door", "Thing.speed", "expected a number"},
+      {path("scenes/Level.json"), "Door/Handle", "Thing.onHit", "Thing has no operation 'Smash'"},
+      {path("scenes/Missing.json"), "", "", "does not exist"},
+      {path("templates/Crate.json"), "Crate", "Thing.speed", "expected a number"},
+      {path("templates/Crate2.json"), "", "name", "also used by"},
+  };
+  for (const Expected& x : expected) {
+    const bool found = std::any_of(report.problems.begin(), report.problems.end(), [&](const LoadError& e) {
+      return e.file == x.file && e.objectPath == x.objectPath && e.field == x.field &&
+             e.message.find(x.message) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << "missing: " << x.file << " " << x.objectPath << " " << x.field << " " << x.message;
+  }
+  std::string all;
+  for (const LoadError& e : report.problems) all += e.text() + "\n";
+  EXPECT_EQ(report.problems.size(), std::size(expected)) << all;
+  EXPECT_FALSE(report.ok());
+  ASSERT_EQ(report.warnings.size(), 1u);
+  EXPECT_NE(report.warnings[0].find("'Orphan' is not in the build list"), std::string::npos);
+  EXPECT_EQ(report.summary(), "content check: 2 scenes, 2 templates, 8 problems, 1 warnings");
+}
+
+TEST_F(ContentCheck, UnreadableBuildListIsAProblem) {
+  write("build.json", R"({"scenes": "Level"})");
+  const ContentReport report = checkContent(dir_.string());
+  ASSERT_EQ(report.problems.size(), 1u);
+  EXPECT_EQ(report.problems[0].file, path("build.json"));
+  EXPECT_EQ(report.problems[0].field, "scenes");
+  EXPECT_EQ(report.scenes, 0);
+}
+
+}  // namespace
+}  // namespace zq
