@@ -9,7 +9,11 @@ namespace zq {
 
 GameSetup::GameSetup(World& world) : world_(world) { registerAllComponents(); }
 
-bool GameSetup::loadContent(const std::string& contentDir) { return world_.scenes().setContentDir(contentDir).empty(); }
+bool GameSetup::loadContent(const std::string& contentDir) {
+  const std::vector<LoadError> errors = world_.scenes().setContentDir(contentDir);
+  for (const LoadError& e : errors) Log::error("{}", e.text());
+  return errors.empty();
+}
 
 bool GameSetup::loadInputScript(const std::string& file) {
   Log::error("input scripts are not supported yet: {}", file);

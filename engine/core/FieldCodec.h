@@ -6,6 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -40,6 +42,22 @@ class FieldContext {
 
 std::string kindError(const char* expected, const nlohmann::json& got);
 
+/// An integer that an int holds as it is (a larger one would wrap around silently).
+inline bool isIntValue(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  if (!v.is_number_integer()) return false;
+  const std::int64_t i = v.get<std::int64_t>();
+  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+
+/// A number that a float holds (narrowing a larger double is undefined behaviour).
+inline bool isFloatValue(const nlohmann::json& v) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  return d >= -static_cast<double>(std::numeric_limits<float>::max()) &&
+         d <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 template <class T, class Enable = void>
 struct FieldCodec;
 
@@ -47,7 +65,7 @@ template <>
 struct FieldCodec<int> {
   static const char* typeName() { return "int"; }
   static std::string read(const nlohmann::json& v, int& out, FieldContext&) {
-    if (!v.is_number_integer()) return kindError("an integer", v);
+    if (!isIntValue(v)) return kindError("an integer", v);
     out = v.get<int>();
     return {};
   }
@@ -57,7 +75,7 @@ template <>
 struct FieldCodec<float> {
   static const char* typeName() { return "float"; }
   static std::string read(const nlohmann::json& v, float& out, FieldContext&) {
-    if (!v.is_number()) return kindError("a number", v);
+    if (!isFloatValue(v)) return kindError("a number", v);
     out = v.get<float>();
     return {};
   }
@@ -89,7 +107,7 @@ std::string readFloats(const nlohmann::json& v, float* out, int minCount, const 
     return kindError(expected, v);
   }
   for (std::size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return kindError(expected, v);
+    if (!isFloatValue(v[i])) return kindError(expected, v);
     out[i] = v[i].get<float>();
   }
   return {};
@@ -139,7 +157,7 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static const char* typeName() { return "enum"; }
   static std::string read(const nlohmann::json& v, E& out, FieldContext&) {
-    if (!v.is_number_integer()) return kindError("an integer (enum value)", v);
+    if (!isIntValue(v)) return kindError("an integer (enum value)", v);
     out = static_cast<E>(v.get<int>());
     return {};
   }

@@ -14,6 +14,9 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxDepth = 64;
+// Templates holding several copies of the next grow exponentially; a scene this large is a
+// mistake, so the load stops before it eats the memory.
+constexpr std::size_t kMaxObjects = 100'000;
 
 // Ids are scoped: a template instance sees its own ids first, then the scene's.
 struct Scope {
@@ -51,6 +54,11 @@ class Builder final : public FieldContext {
                            const std::string& parentPath) {
     const std::string fallbackPath = parentPath.empty() ? "?" : parentPath + "/?";
     if (failed()) return nullptr;
+    if (built_ >= kMaxObjects) {
+      if (built_ == kMaxObjects) fail(fallbackPath, "", "more than " + std::to_string(kMaxObjects) + " objects");
+      built_ = kMaxObjects + 1;
+      return nullptr;
+    }
     if (depth > kMaxDepth) {
       fail(fallbackPath, "", "objects nested deeper than " + std::to_string(kMaxDepth));
       return nullptr;
@@ -168,11 +176,11 @@ class Builder final : public FieldContext {
     if (arg == v.end()) return opName + " needs an argument (" + valueKindName(kind) + ")";
     switch (kind) {
       case ValueKind::Int:
-        if (!arg->is_number_integer()) return kindError("an integer argument", *arg);
+        if (!isIntValue(*arg)) return kindError("an integer argument", *arg);
         out.argument = Argument::ofInt(arg->get<int>());
         break;
       case ValueKind::Float:
-        if (!arg->is_number()) return kindError("a number argument", *arg);
+        if (!isFloatValue(*arg)) return kindError("a number argument", *arg);
         out.argument = Argument::ofFloat(arg->get<float>());
         break;
       case ValueKind::Bool:
@@ -225,7 +233,7 @@ class Builder final : public FieldContext {
       o.setTag(it->get<std::string>());
     }
     if (auto it = j.find("layer"); it != j.end()) {
-      if (!it->is_number_integer()) return fail(path, "layer", kindError("an integer", *it)), false;
+      if (!isIntValue(*it)) return fail(path, "layer", kindError("an integer", *it)), false;
       o.setLayer(it->get<int>());
     }
     if (auto it = j.find("active"); it != j.end()) {
@@ -257,6 +265,7 @@ class Builder final : public FieldContext {
   }
 
   SceneObject* newObject(SceneObject* parent, Scene& scene) {
+    ++built_;
     SceneObject& o = scene.adopt(std::make_unique<SceneObject>());
     if (parent) o.transform().setParent(&parent->transform(), false);
     return &o;
@@ -375,6 +384,7 @@ class Builder final : public FieldContext {
   std::vector<PendingFields> pending_;
   std::vector<std::unique_ptr<Scope>> scopes_;
   Scope* scope_ = nullptr;
+  std::size_t built_ = 0;
 };
 
 std::shared_ptr<SceneTemplate> readTemplateEntry(const json& entry, const std::string& file, std::vector<LoadError>& errors) {
@@ -395,7 +405,41 @@ std::shared_ptr<SceneTemplate> readTemplateEntry(const json& entry, const std::s
   return t;
 }
 
+// The parser itself copes with any depth, but copying, printing and comparing values recurse,
+// so a file nested a few hundred thousand levels deep would overflow the stack later on.
+constexpr int kMaxJsonDepth = 512;
+
+bool nestedTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char ch : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (ch == '\\') {
+        escaped = true;
+      } else if (ch == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (ch == '"') {
+      inString = true;
+    } else if (ch == '[' || ch == '{') {
+      if (++depth > kMaxJsonDepth) return true;
+    } else if (ch == ']' || ch == '}') {
+      --depth;  // unbalanced text is left for the parser to report
+    }
+  }
+  return false;
+}
+
 bool parseJson(std::string_view text, const std::string& file, json& out, std::vector<LoadError>& errors) {
+  if (nestedTooDeep(text)) {
+    errors.push_back(LoadError{file, "", "", "values nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"});
+    return false;
+  }
   try {
     out = json::parse(text.begin(), text.end());
     return true;

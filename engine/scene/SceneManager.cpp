@@ -53,7 +53,6 @@ std::vector<LoadError> SceneManager::setContentDir(const std::string& contentDir
       if (auto t = SceneLoader::parseTemplateFile(text, f.string(), errors)) addSharedTemplate(std::move(t));
     }
   }
-  for (const LoadError& e : errors) Log::error("{}", e.text());
   return errors;
 }
 

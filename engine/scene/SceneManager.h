@@ -41,7 +41,8 @@ class SceneManager {
   explicit SceneManager(World& world);
   ~SceneManager();
 
-  /// Reads content/build.json and content/templates/*.json under `contentDir`.
+  /// Reads content/build.json and content/templates/*.json under `contentDir`; the caller
+  /// reports the problems.
   std::vector<LoadError> setContentDir(const std::string& contentDir);
   const std::string& contentDir() const { return contentDir_; }
   /// Build list from text: {"scenes": ["A", "B"], "first": "A"}.

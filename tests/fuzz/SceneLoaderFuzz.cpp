@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the scene loader (strict and collect-all), and to the build list
-// reader. A scene that loads is woken in a world and run for a frame, and its templates are
-// instantiated, so half-built state the loader lets through shows up as a crash here.
+// reader. A scene that loads is woken in a world, run for two frames with its events fired and
+// the template "Shared" instantiated (the scene's own, when it defines one), so half-built
+// state the loader lets through shows up as a crash here.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -78,7 +79,7 @@ struct FuzzMarker : Component {
   static void describe(Describer<FuzzMarker>& d) { d.field("value", &FuzzMarker::value); }
 };
 
-const SceneTemplate* sharedTemplate(std::string_view name) {
+const std::shared_ptr<SceneTemplate>& theSharedTemplate() {
   static const std::shared_ptr<SceneTemplate> shared = [] {
     std::vector<LoadError> errors;
     return SceneLoader::parseTemplateFile(
@@ -86,11 +87,16 @@ const SceneTemplate* sharedTemplate(std::string_view name) {
             "children": [{"id": "tip", "name": "Tip", "components": [{"type": "FuzzMarker"}]}]}})",
         "templates/Shared.json", errors);
   }();
-  return name == shared->name ? shared.get() : nullptr;
+  return shared;
+}
+
+const SceneTemplate* sharedTemplate(std::string_view name) {
+  return name == theSharedTemplate()->name ? theSharedTemplate().get() : nullptr;
 }
 
 void runLoadedScene(std::unique_ptr<Scene> scene) {
   World world;
+  world.scenes().addSharedTemplate(theSharedTemplate());
   world.activateScene(std::move(scene));
   world.frame(0.02f);
   world.forEachObject([](SceneObject& o) {

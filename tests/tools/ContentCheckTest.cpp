@@ -17,12 +17,14 @@ namespace fs = std::filesystem;
 
 struct CheckedThing : Component {
   float speed = 0.0f;
+  int hits = 0;
   Ref<SceneObject> target;
   EventList onHit;
   void Hit() {}
 
   static void describe(Describer<CheckedThing>& d) {
     d.field("speed", &CheckedThing::speed)
+        .field("hits", &CheckedThing::hits)
         .field("target", &CheckedThing::target)
         .field("onHit", &CheckedThing::onHit)
         .operation("Hit", &CheckedThing::Hit);
@@ -124,6 +126,41 @@ TEST_F(ContentCheck, UnreadableBuildListIsAProblem) {
   EXPECT_EQ(report.problems[0].file, path("build.json"));
   EXPECT_EQ(report.problems[0].field, "scenes");
   EXPECT_EQ(report.scenes, 0);
+}
+
+// Numbers a field cannot hold used to wrap around or overflow a float, and a deeply nested
+// file overflowed the stack; each is now one problem like any other.
+TEST_F(ContentCheck, OutOfRangeNumbersAndDeepNestingAreProblemsNotCrashes) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  write("build.json", R"({"scenes": ["Numbers", "Deep"]})");
+  write("scenes/Numbers.json", R"({"objects": [
+      {"name": "A", "layer": 4294967296, "components": [{"type": "Thing", "fields": {"hits": 2147483648}}]},
+      {"name": "B", "position": [0, 1e39, 0], "components": [{"type": "Thing", "fields": {"hits": -2147483649}}]},
+      {"name": "C", "components": [{"type": "Thing", "fields": {"speed": -1e300, "hits": -2147483648}}]}]})");
+  write("scenes/Deep.json", R"({"objects": [{"name": "A", "components": [{"type": "Thing", "fields": {"hits": )" +
+                                deep + "}}]}]}");
+  write("templates/Deep.json", R"({"name": "Deep", "object": )" + deep + "}");
+
+  const ContentReport report = checkContent(dir_.string());
+  const struct {
+    std::string file, objectPath, field;
+  } expected[] = {
+      {path("scenes/Numbers.json"), "A", "layer"},
+      {path("scenes/Numbers.json"), "A", "Thing.hits"},
+      {path("scenes/Numbers.json"), "B", "position"},
+      {path("scenes/Numbers.json"), "B", "Thing.hits"},
+      {path("scenes/Numbers.json"), "C", "Thing.speed"},
+      {path("scenes/Deep.json"), "", ""},
+      {path("templates/Deep.json"), "", ""},
+  };
+  std::string all;
+  for (const LoadError& e : report.problems) all += e.text() + "\n";
+  for (const auto& x : expected) {
+    EXPECT_TRUE(std::any_of(report.problems.begin(), report.problems.end(), [&](const LoadError& e) {
+      return e.file == x.file && e.objectPath == x.objectPath && e.field == x.field;
+    })) << "missing: " << x.file << " " << x.objectPath << " " << x.field << "\n" << all;
+  }
+  EXPECT_EQ(report.problems.size(), std::size(expected)) << all;
 }
 
 }  // namespace

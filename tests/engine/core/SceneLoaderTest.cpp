@@ -169,3 +169,24 @@ TEST_F(SceneLoading, BackgroundLoadWaitsForActivation) {
 
 }  // namespace
 }  // namespace zq
+
+namespace zq {
+namespace {
+
+TEST(SceneLoadLimits, TemplatesThatMultiplyStopAtTheObjectCap) {
+  // Each template holds two copies of the next: 2^18 objects if nothing stopped it.
+  std::string templates = R"({"name": "T0", "object": {"name": "Leaf"}})";
+  for (int i = 1; i <= 18; ++i) {
+    const std::string prev = "T" + std::to_string(i - 1);
+    templates += R"(, {"name": "T)" + std::to_string(i) + R"(", "object": {"name": "N", "children": [{"template": ")" +
+                 prev + R"("}, {"template": ")" + prev + R"("}]}})";
+  }
+  const std::string text = R"({"templates": [)" + templates + R"(], "objects": [{"template": "T18"}]})";
+  SceneLoader::Result r = SceneLoader::build(text, "big.json", "Big", 0, nullptr);
+  EXPECT_EQ(r.scene, nullptr);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_NE(r.errors[0].text().find("more than 100000 objects"), std::string::npos) << r.errors[0].text();
+}
+
+}  // namespace
+}  // namespace zq

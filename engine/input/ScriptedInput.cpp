@@ -1,0 +1,289 @@
+#include "engine/input/ScriptedInput.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+
+namespace zq {
+namespace {
+
+using nlohmann::json;
+
+// Reads one script event into `out` (one or more timed events); an error text on failure.
+class EventReader {
+ public:
+  explicit EventReader(const json& j) : j_(j) {}
+
+  std::string checkKeys(std::initializer_list<const char*> allowed) const {
+    for (auto it = j_.begin(); it != j_.end(); ++it) {
+      if (it.key() == "frame" || it.key() == "type") continue;
+      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return it.key() == a; })) {
+        return "unknown key '" + it.key() + "'";
+      }
+    }
+    return {};
+  }
+
+  std::string vec2(const char* key, glm::vec2& out, bool required = true) const {
+    auto it = j_.find(key);
+    if (it == j_.end()) return required ? std::string("needs \"") + key + "\": [x, y]" : std::string();
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+      return std::string("\"") + key + "\" must be [x, y]";
+    }
+    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (!std::isfinite(out.x) || !std::isfinite(out.y)) return std::string("\"") + key + "\" must be finite";
+    return {};
+  }
+
+  std::string integer(const char* key, int& out, int defaultValue, int min, int max) const {
+    auto it = j_.find(key);
+    if (it == j_.end()) {
+      out = defaultValue;
+      return {};
+    }
+    if (!it->is_number_integer()) return std::string("\"") + key + "\" must be an integer";
+    const long long v = it->get<long long>();
+    if (v < min || v > max) {
+      return std::string("\"") + key + "\" must be from " + std::to_string(min) + " to " + std::to_string(max);
+    }
+    out = static_cast<int>(v);
+    return {};
+  }
+
+  std::string number(const char* key, float& out) const {
+    auto it = j_.find(key);
+    if (it == j_.end() || !it->is_number()) return std::string("needs \"") + key + "\": a number";
+    out = it->get<float>();
+    if (!std::isfinite(out)) return std::string("\"") + key + "\" must be finite";
+    return {};
+  }
+
+  std::string text(const char* key, std::string& out, bool required = true) const {
+    auto it = j_.find(key);
+    if (it == j_.end()) return required ? std::string("needs \"") + key + "\": a text" : std::string();
+    if (!it->is_string()) return std::string("\"") + key + "\" must be a text";
+    out = it->get<std::string>();
+    return {};
+  }
+
+  std::string key(Key& out) const {
+    std::string name;
+    if (std::string err = text("key", name); !err.empty()) return err;
+    const std::optional<Key> k = keyFromName(name);
+    if (!k || *k == Key::None) return "unknown key name '" + name + "'";
+    out = *k;
+    return {};
+  }
+
+ private:
+  const json& j_;
+};
+
+constexpr int kMaxHold = 1 << 20;
+
+}  // namespace
+
+ScriptedInput& ScriptedInput::at(std::uint64_t frame, const InputEvent& e) {
+  auto pos = std::upper_bound(events_.begin(), events_.end(), frame,
+                              [](std::uint64_t f, const Timed& t) { return f < t.frame; });
+  // Delivered events stay behind the cursor; a late event waits for the next collect.
+  const auto first = events_.begin() + static_cast<std::ptrdiff_t>(next_);
+  if (pos < first) pos = first;
+  events_.insert(pos, Timed{frame, e});
+  return *this;
+}
+
+ScriptedInput& ScriptedInput::keyPress(std::uint64_t frame, Key key, int holdFrames) {
+  at(frame, InputEvent::keyDown(key));
+  return at(frame + static_cast<std::uint64_t>(std::max(holdFrames, 0)), InputEvent::keyUp(key));
+}
+
+ScriptedInput& ScriptedInput::tap(std::uint64_t frame, int id, glm::vec2 position, int holdFrames) {
+  at(frame, InputEvent::touchDown(id, position));
+  return at(frame + static_cast<std::uint64_t>(std::max(holdFrames, 0)), InputEvent::touchUp(id, position));
+}
+
+ScriptedInput& ScriptedInput::click(std::uint64_t frame, glm::vec2 position, int holdFrames, int button) {
+  at(frame, InputEvent::mouseMove(position));
+  at(frame, InputEvent::mouseButtonDown(button));
+  return at(frame + static_cast<std::uint64_t>(std::max(holdFrames, 0)), InputEvent::mouseButtonUp(button));
+}
+
+ScriptedInput& ScriptedInput::drag(std::uint64_t frame, int id, glm::vec2 from, glm::vec2 to, int frames) {
+  frames = std::max(frames, 1);
+  at(frame, InputEvent::touchDown(id, from));
+  for (int i = 1; i <= frames; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(frames);
+    at(frame + static_cast<std::uint64_t>(i), InputEvent::touchMove(id, from + (to - from) * t));
+  }
+  return at(frame + static_cast<std::uint64_t>(frames) + 1, InputEvent::touchUp(id, to));
+}
+
+bool ScriptedInput::loadText(std::string_view text, const std::string& file, std::string& error) {
+  const json root = json::parse(text.begin(), text.end(), nullptr, false);
+  if (root.is_discarded()) {
+    error = file + ": not valid JSON";
+    return false;
+  }
+  if (!root.is_object()) {
+    error = file + ": expected an object with \"events\"";
+    return false;
+  }
+  for (auto it = root.begin(); it != root.end(); ++it) {
+    if (it.key() != "screen" && it.key() != "events") {
+      error = file + ": unknown key '" + it.key() + "'";
+      return false;
+    }
+  }
+  ScriptedInput staged;  // nothing is added unless the whole text reads
+  if (auto screen = root.find("screen"); screen != root.end()) {
+    glm::vec2 size;
+    if (std::string err = EventReader(root).vec2("screen", size); !err.empty() || size.x < 1 || size.y < 1) {
+      error = file + ": \"screen\" must be [width, height] in pixels";
+      return false;
+    }
+    staged.at(0, InputEvent::screenSize(size.x, size.y));
+  }
+  auto events = root.find("events");
+  if (events == root.end() || !events->is_array()) {
+    error = file + ": needs \"events\": a list";
+    return false;
+  }
+  for (std::size_t i = 0; i < events->size(); ++i) {
+    const json& j = (*events)[i];
+    const auto fail = [&](const std::string& message) {
+      error = file + ": event " + std::to_string(i) + ": " + message;
+      return false;
+    };
+    if (!j.is_object()) return fail("expected an object");
+    auto frameIt = j.find("frame");
+    if (frameIt == j.end() || !frameIt->is_number_unsigned()) return fail("needs \"frame\": a whole number from 0");
+    const std::uint64_t frame = frameIt->get<std::uint64_t>();
+    auto typeIt = j.find("type");
+    if (typeIt == j.end() || !typeIt->is_string()) return fail("needs \"type\": a text");
+    const std::string type = typeIt->get<std::string>();
+    const EventReader r(j);
+    std::string err;
+    int id = 0, button = 0, pad = 0, hold = 1;
+    glm::vec2 position{0.0f}, other{0.0f};
+    Key key = Key::None;
+
+    if (type == "keyDown" || type == "keyUp" || type == "keyPress") {
+      err = r.checkKeys(type == "keyPress" ? std::initializer_list<const char*>{"key", "hold"}
+                                           : std::initializer_list<const char*>{"key"});
+      if (err.empty()) err = r.key(key);
+      if (err.empty()) err = r.integer("hold", hold, 1, 0, kMaxHold);
+      if (!err.empty()) return fail(err);
+      if (type == "keyDown") staged.at(frame, InputEvent::keyDown(key));
+      if (type == "keyUp") staged.at(frame, InputEvent::keyUp(key));
+      if (type == "keyPress") staged.keyPress(frame, key, hold);
+    } else if (type == "touchDown" || type == "touchMove" || type == "touchUp" || type == "tap") {
+      err = r.checkKeys(type == "tap" ? std::initializer_list<const char*>{"id", "position", "hold"}
+                                      : std::initializer_list<const char*>{"id", "position"});
+      if (err.empty()) err = r.integer("id", id, 0, 0, 1 << 30);
+      if (err.empty()) err = r.vec2("position", position);
+      if (err.empty()) err = r.integer("hold", hold, 1, 0, kMaxHold);
+      if (!err.empty()) return fail(err);
+      if (type == "touchDown") staged.at(frame, InputEvent::touchDown(id, position));
+      if (type == "touchMove") staged.at(frame, InputEvent::touchMove(id, position));
+      if (type == "touchUp") staged.at(frame, InputEvent::touchUp(id, position));
+      if (type == "tap") staged.tap(frame, id, position, hold);
+    } else if (type == "touchCancel") {
+      err = r.checkKeys({"id"});
+      if (err.empty()) err = r.integer("id", id, 0, 0, 1 << 30);
+      if (!err.empty()) return fail(err);
+      staged.at(frame, InputEvent::touchCancel(id));
+    } else if (type == "drag") {
+      int frames = 1;
+      err = r.checkKeys({"id", "from", "to", "frames"});
+      if (err.empty()) err = r.integer("id", id, 0, 0, 1 << 30);
+      if (err.empty()) err = r.vec2("from", position);
+      if (err.empty()) err = r.vec2("to", other);
+      if (err.empty()) err = r.integer("frames", frames, 1, 1, 100000);
+      if (!err.empty()) return fail(err);
+      staged.drag(frame, id, position, other, frames);
+    } else if (type == "mouseMove") {
+      err = r.checkKeys({"position"});
+      if (err.empty()) err = r.vec2("position", position);
+      if (!err.empty()) return fail(err);
+      staged.at(frame, InputEvent::mouseMove(position));
+    } else if (type == "mouseDelta" || type == "scroll") {
+      err = r.checkKeys({"delta"});
+      if (err.empty()) err = r.vec2("delta", other);
+      if (!err.empty()) return fail(err);
+      staged.at(frame, type == "scroll" ? InputEvent::scroll(other) : InputEvent::mouseDelta(other));
+    } else if (type == "mouseDown" || type == "mouseUp" || type == "click") {
+      err = r.checkKeys(type == "click" ? std::initializer_list<const char*>{"button", "position", "hold"}
+                                        : std::initializer_list<const char*>{"button", "position"});
+      if (err.empty()) err = r.integer("button", button, 0, 0, kMouseButtonCount - 1);
+      if (err.empty()) err = r.vec2("position", position, type == "click");
+      if (err.empty()) err = r.integer("hold", hold, 1, 0, kMaxHold);
+      if (!err.empty()) return fail(err);
+      if (type == "click") {
+        staged.click(frame, position, hold, button);
+      } else {
+        if (j.contains("position")) staged.at(frame, InputEvent::mouseMove(position));
+        staged.at(frame, type == "mouseDown" ? InputEvent::mouseButtonDown(button) : InputEvent::mouseButtonUp(button));
+      }
+    } else if (type == "padConnect" || type == "padDisconnect") {
+      std::string name = "Gamepad";
+      err = r.checkKeys(type == "padConnect" ? std::initializer_list<const char*>{"pad", "name"}
+                                             : std::initializer_list<const char*>{"pad"});
+      if (err.empty()) err = r.integer("pad", pad, 0, 0, kMaxGamepads - 1);
+      if (err.empty()) err = r.text("name", name, false);
+      if (!err.empty()) return fail(err);
+      staged.at(frame, type == "padConnect" ? InputEvent::gamepadConnected(pad, name) : InputEvent::gamepadDisconnected(pad));
+    } else if (type == "padButtonDown" || type == "padButtonUp") {
+      std::string name;
+      err = r.checkKeys({"pad", "button"});
+      if (err.empty()) err = r.integer("pad", pad, 0, 0, kMaxGamepads - 1);
+      if (err.empty()) err = r.text("button", name);
+      if (!err.empty()) return fail(err);
+      const std::optional<GamepadButton> b = gamepadButtonFromName(name);
+      if (!b) return fail("unknown gamepad button '" + name + "'");
+      staged.at(frame, type == "padButtonDown" ? InputEvent::gamepadButtonDown(pad, *b) : InputEvent::gamepadButtonUp(pad, *b));
+    } else if (type == "padAxis") {
+      std::string name;
+      float value = 0.0f;
+      err = r.checkKeys({"pad", "axis", "value"});
+      if (err.empty()) err = r.integer("pad", pad, 0, 0, kMaxGamepads - 1);
+      if (err.empty()) err = r.text("axis", name);
+      if (err.empty()) err = r.number("value", value);
+      if (!err.empty()) return fail(err);
+      const std::optional<GamepadAxis> a = gamepadAxisFromName(name);
+      if (!a) return fail("unknown gamepad axis '" + name + "'");
+      staged.at(frame, InputEvent::gamepadAxis(pad, *a, value));
+    } else if (type == "screen") {
+      err = r.checkKeys({"size"});
+      if (err.empty()) err = r.vec2("size", position);
+      if (err.empty() && (position.x < 1 || position.y < 1)) err = "\"size\" must be at least [1, 1]";
+      if (!err.empty()) return fail(err);
+      staged.at(frame, InputEvent::screenSize(position.x, position.y));
+    } else {
+      return fail("unknown type '" + type + "'");
+    }
+  }
+  for (const Timed& t : staged.events_) at(t.frame, t.event);
+  return true;
+}
+
+bool ScriptedInput::loadFile(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot be read";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return loadText(text.str(), path, error);
+}
+
+void ScriptedInput::collect(std::uint64_t frame, std::vector<InputEvent>& out) {
+  while (next_ < events_.size() && events_[next_].frame <= frame) out.push_back(events_[next_++].event);
+}
+
+}  // namespace zq

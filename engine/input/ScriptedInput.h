@@ -1,0 +1,84 @@
+// Input played from a script, frame by frame: tests build one in code, headless play reads one
+// from a JSON file. Frame numbers are the world's frame count (1 is the first frame the world
+// runs). Events of a frame that already passed are applied at the next input step, so nothing
+// is lost; events of one frame keep the order they were added in.
+//
+// File format (positions in screen pixels, origin bottom-left):
+//
+//   {
+//     "screen": [1280, 720],                     optional; applied at the first input step
+//     "events": [
+//       {"frame": 1,  "type": "keyDown",  "key": "W"},
+//       {"frame": 30, "type": "keyUp",    "key": "W"},
+//       {"frame": 40, "type": "keyPress", "key": "Escape", "hold": 2},      down, up 2 frames later
+//       {"frame": 5,  "type": "touchDown", "id": 0, "position": [100, 80]},
+//       {"frame": 6,  "type": "touchMove", "id": 0, "position": [140, 80]},
+//       {"frame": 9,  "type": "touchUp",   "id": 0, "position": [140, 80]},
+//       {"frame": 9,  "type": "touchCancel", "id": 1},
+//       {"frame": 12, "type": "tap",  "id": 0, "position": [640, 360], "hold": 1},
+//       {"frame": 14, "type": "drag", "id": 0, "from": [100, 100], "to": [200, 100], "frames": 5},
+//       {"frame": 2,  "type": "mouseMove",  "position": [300, 200]},
+//       {"frame": 2,  "type": "mouseDelta", "delta": [4, -2]},
+//       {"frame": 3,  "type": "mouseDown",  "button": 0, "position": [300, 200]},   position optional
+//       {"frame": 4,  "type": "mouseUp",    "button": 0},
+//       {"frame": 8,  "type": "click", "position": [300, 200], "button": 0, "hold": 1},
+//       {"frame": 8,  "type": "scroll", "delta": [0, 1]},
+//       {"frame": 1,  "type": "padConnect", "pad": 0, "name": "Gamepad"},
+//       {"frame": 1,  "type": "padDisconnect", "pad": 0},
+//       {"frame": 2,  "type": "padButtonDown", "pad": 0, "button": "A"},
+//       {"frame": 3,  "type": "padButtonUp",   "pad": 0, "button": "A"},
+//       {"frame": 2,  "type": "padAxis", "pad": 0, "axis": "LeftTrigger", "value": 1.0},
+//       {"frame": 50, "type": "screen", "size": [1920, 1080]}
+//     ]
+//   }
+//
+// "button" of a mouse event defaults to 0, "hold" to 1, "pad" to 0, "id" to 0; "drag" moves in
+// equal steps over "frames" frames (default 1) and lifts on the frame after the last move.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputSource.h"
+
+namespace zq {
+
+class ScriptedInput : public InputSource {
+ public:
+  /// Adds `e` for `frame`.
+  ScriptedInput& at(std::uint64_t frame, const InputEvent& e);
+  /// Key down at `frame`, up `holdFrames` later.
+  ScriptedInput& keyPress(std::uint64_t frame, Key key, int holdFrames = 1);
+  /// Touch down at `frame`, up `holdFrames` later, without moving.
+  ScriptedInput& tap(std::uint64_t frame, int id, glm::vec2 position, int holdFrames = 1);
+  /// Mouse moves to `position` and presses `button` at `frame`, releases `holdFrames` later.
+  ScriptedInput& click(std::uint64_t frame, glm::vec2 position, int holdFrames = 1, int button = 0);
+  /// Touch down at `from` on `frame`, moves to `to` in `frames` equal steps, lifts a frame later.
+  ScriptedInput& drag(std::uint64_t frame, int id, glm::vec2 from, glm::vec2 to, int frames = 1);
+
+  /// Reads a script (format above), adding its events. False with `error` naming the file and
+  /// the event on a problem; then nothing of this text is added.
+  bool loadText(std::string_view text, const std::string& file, std::string& error);
+  bool loadFile(const std::string& path, std::string& error);
+
+  void collect(std::uint64_t frame, std::vector<InputEvent>& out) override;
+
+  /// The last frame that has an event (0 when empty).
+  std::uint64_t lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+  /// Events not yet delivered.
+  std::size_t pending() const { return events_.size() - next_; }
+
+ private:
+  struct Timed {
+    std::uint64_t frame;
+    InputEvent event;
+  };
+  std::vector<Timed> events_;  // sorted by frame, stable
+  std::size_t next_ = 0;
+};
+
+}  // namespace zq

@@ -1,0 +1,32 @@
+// The level scene's advert flows: leaving for the home menu shows an interstitial first. The
+// first component of this type created is the singleton and stays so while it lives.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/time/Routine.h"
+#include "game/services/MediationAdManager.h"
+
+namespace zq {
+
+class AdCallRefScene2 : public Component {
+ public:
+  static Ref<AdCallRefScene2> instance;
+
+  /// The scene's ad manager, found by type at start.
+  Ref<MediationAdManager> mediationAdManager;
+
+  void awake() override;
+  void start() override;
+
+  /// Shows an interstitial, then opens the home menu (build index 0) a second later.
+  void ButtonPauseToHome();
+
+  static void describe(Describer<AdCallRefScene2>& d);
+
+ private:
+  Routine loadAfterAdvert(int buildIndex);
+};
+
+}  // namespace zq
