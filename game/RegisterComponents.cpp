@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/RegisterRender.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "game/ball/RegisterCameraRig.h"
+#include "game/course/RegisterCourse.h"
 
 namespace zq {
 
@@ -9,6 +12,9 @@ namespace zq {
 void registerAllComponents() {
   registerAudioComponents();
   registerRenderComponents();
+  registerUiComponents();
+  registerCameraRigComponents();
+  registerCourseComponents();
 }
 
 }  // namespace zq

@@ -23,6 +23,10 @@ struct EventBinding {
   /// Set instead of type/operation for operations of the object itself ("GameObject.SetActive").
   void (*objectCall)(SceneObject&, const Argument&) = nullptr;
   Argument argument;
+
+  /// Calls the operation on the target with `arg` (the bound argument, or an event's value);
+  /// does nothing once the target is gone.
+  void invoke(const Argument& arg) const;
 };
 
 /// Operations every object offers to bindings under the component name "GameObject".

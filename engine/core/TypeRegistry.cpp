@@ -75,28 +75,25 @@ const ObjectOperation* findObjectOperation(std::string_view name) {
   return nullptr;
 }
 
-void EventList::invoke() const {
-  for (const EventBinding& b : bindings_) {
-    SceneObject* target = b.target.get();
-    if (!target) continue;
-    if (b.objectCall) {
-      b.objectCall(*target, b.argument);
-      continue;
-    }
-    if (!b.operation || !b.type) continue;
-    Component* found = nullptr;
-    for (const auto& c : target->components()) {
-      if (b.type->isInstance(*c)) {
-        found = c.get();
-        break;
-      }
-    }
-    if (!found) {
-      Log::warning("event target '{}' has no {} for {}", target->name(), b.type->name, b.operation->name);
-      continue;
-    }
-    b.operation->call(*found, b.argument);
+void EventBinding::invoke(const Argument& arg) const {
+  SceneObject* t = target.get();
+  if (!t) return;
+  if (objectCall) {
+    objectCall(*t, arg);
+    return;
   }
+  if (!operation || !type) return;
+  for (const auto& c : t->components()) {
+    if (type->isInstance(*c)) {
+      operation->call(*c, arg);
+      return;
+    }
+  }
+  Log::warning("event target '{}' has no {} for {}", t->name(), type->name, operation->name);
+}
+
+void EventList::invoke() const {
+  for (const EventBinding& b : bindings_) b.invoke(b.argument);
   for (const auto& fn : listeners_) fn();
 }
 

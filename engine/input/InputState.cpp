@@ -88,13 +88,12 @@ int InputState::connectedGamepadCount() const {
 }
 
 namespace {
+// Not limited to connected pads: unplugging releases every button, and that release is
+// reported on the frame it happened.
 template <class Pads, class Fn>
 bool anyPad(const Pads& pads, int pad, Fn test) {
-  if (pad == kAnyGamepad) {
-    return std::any_of(pads.begin(), pads.end(), [&](const auto& p) { return p.connected && test(p); });
-  }
-  return pad >= 0 && pad < static_cast<int>(pads.size()) && pads[static_cast<std::size_t>(pad)].connected &&
-         test(pads[static_cast<std::size_t>(pad)]);
+  if (pad == kAnyGamepad) return std::any_of(pads.begin(), pads.end(), test);
+  return pad >= 0 && pad < static_cast<int>(pads.size()) && test(pads[static_cast<std::size_t>(pad)]);
 }
 }  // namespace
 

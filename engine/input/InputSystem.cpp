@@ -1,5 +1,7 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/log/Log.h"
+
 #include "engine/core/World.h"
 
 namespace zq {
@@ -29,12 +31,31 @@ void InputSystem::setSource(std::unique_ptr<InputSource> source) {
   source_ = ownedSource_.get();
 }
 
+namespace {
+bool isTouch(InputEventType t) {
+  return t == InputEventType::TouchDown || t == InputEventType::TouchMove || t == InputEventType::TouchUp;
+}
+}  // namespace
+
+bool InputSystem::locateWidget(InputEvent& e) const {
+  glm::vec2 centre;
+  if (!widgetLocator_ || !widgetLocator_(e.text, centre)) {
+    Log::warning("input script: no on-screen widget named '{}' to press", e.text);
+    return false;
+  }
+  e.position = centre;
+  return true;
+}
+
 void InputSystem::processInput() {
   const std::uint64_t frame = world_.time().frameCount();
   state_.beginFrame(frame);
   events_.clear();
   if (source_) source_->collect(frame, events_);
-  for (const InputEvent& e : events_) state_.apply(e);
+  for (InputEvent& e : events_) {
+    if (!e.text.empty() && isTouch(e.type) && !locateWidget(e)) continue;
+    state_.apply(e);
+  }
   for (const InputEvent& e : queued_) state_.apply(e);
   queued_.clear();
 }

@@ -4,7 +4,9 @@
 // one, so they see the input of the same frame.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
@@ -38,6 +40,11 @@ class InputSystem : public WorldSystem {
 
   void processInput() override;
 
+  /// Finds the screen centre (pixels) of an on-screen widget by object name; the UI sets it, so
+  /// input scripts can press named buttons ("buttonDown" with "widget").
+  using WidgetLocator = std::function<bool(std::string_view name, glm::vec2& centre)>;
+  void setWidgetLocator(WidgetLocator locator) { widgetLocator_ = std::move(locator); }
+
  private:
   World& world_;
   InputState state_;
@@ -45,6 +52,9 @@ class InputSystem : public WorldSystem {
   std::unique_ptr<InputSource> ownedSource_;
   std::vector<InputEvent> events_;
   std::vector<InputEvent> queued_;
+  WidgetLocator widgetLocator_;
+
+  bool locateWidget(InputEvent& e) const;
 };
 
 }  // namespace zq

@@ -192,6 +192,24 @@ bool ScriptedInput::loadText(std::string_view text, const std::string& file, std
       if (type == "touchMove") staged.at(frame, InputEvent::touchMove(id, position));
       if (type == "touchUp") staged.at(frame, InputEvent::touchUp(id, position));
       if (type == "tap") staged.tap(frame, id, position, hold);
+    } else if (type == "buttonDown" || type == "buttonUp" || type == "buttonHold") {
+      // A finger on a named on-screen widget; the position is looked up when the event applies.
+      err = r.checkKeys(type == "buttonHold" ? std::initializer_list<const char*>{"widget", "id", "hold"}
+                                             : std::initializer_list<const char*>{"widget", "id"});
+      auto widget = j.find("widget");
+      if (err.empty() && (widget == j.end() || !widget->is_string() || widget->get<std::string>().empty())) {
+        err = "needs \"widget\": the name of an on-screen widget";
+      }
+      if (err.empty()) err = r.integer("id", id, 0, 0, 1 << 30);
+      if (err.empty()) err = r.integer("hold", hold, 1, 1, kMaxHold);
+      if (!err.empty()) return fail(err);
+      InputEvent down = InputEvent::touchDown(id, {});
+      down.text = widget->get<std::string>();
+      InputEvent up = InputEvent::touchUp(id, {});
+      up.text = down.text;
+      if (type != "buttonUp") staged.at(frame, down);
+      if (type == "buttonUp") staged.at(frame, up);
+      if (type == "buttonHold") staged.at(frame + static_cast<std::uint64_t>(hold), up);
     } else if (type == "touchCancel") {
       err = r.checkKeys({"id"});
       if (err.empty()) err = r.integer("id", id, 0, 0, 1 << 30);

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/ValueEvent.h"
 
 namespace zq {
-
-class Text;
 
 class Dropdown : public Selectable, public PointerClickHandler {
  public:

@@ -7,6 +7,8 @@
 
 namespace zq {
 
+void Graphic::setTintSource(Selectable* s) { tintSource_ = s; }
+
 RectTransform* Graphic::rectTransform() const { return object().getComponent<RectTransform>(); }
 
 Canvas* Graphic::canvas() const {

@@ -30,7 +30,7 @@ class Graphic : public Component {
   glm::vec4 drawColor() const;
 
   /// Set by a Selectable that tints this graphic by its state.
-  void setTintSource(Selectable* s) { tintSource_ = s; }
+  void setTintSource(Selectable* s);
 
   /// Adds the fields every graphic has to a derived type's description.
   template <class T>

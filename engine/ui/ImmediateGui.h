@@ -33,14 +33,21 @@ struct GuiRect {
 
 enum class GuiCommandKind { Box, Button, Label };
 
+/// One thing to draw. Texts (the label and the style's sprite name) live in the layer's
+/// per-frame text buffer; read them with ImmediateGui::text and ImmediateGui::sprite.
 struct GuiCommand {
   GuiCommandKind kind = GuiCommandKind::Box;
   UiRect rect;  // pixels, bottom-left origin
-  GuiStyle style;
+  int fontSize = 14;
+  glm::vec4 textColor{1.0f};
+  glm::vec4 background{0.0f};
+  TextAnchor alignment = TextAnchor::MiddleCenter;
   bool hovered = false;  // the pointer is over a button
   bool pressed = false;  // a press that began on the button is held
   std::uint32_t textOffset = 0;
   std::uint32_t textLength = 0;
+  std::uint32_t spriteOffset = 0;
+  std::uint32_t spriteLength = 0;
 };
 
 class ImmediateGui : public WorldSystem {
@@ -60,6 +67,9 @@ class ImmediateGui : public WorldSystem {
   /// This frame's commands in call order (later on top); cleared at the next input step.
   const std::vector<GuiCommand>& commands() const { return commands_; }
   std::string_view text(const GuiCommand& c) const { return std::string_view(text_).substr(c.textOffset, c.textLength); }
+  std::string_view sprite(const GuiCommand& c) const {
+    return std::string_view(text_).substr(c.spriteOffset, c.spriteLength);
+  }
   /// Fractions to screen pixels (bottom-left origin).
   UiRect toScreen(const GuiRect& where) const;
 

@@ -9,12 +9,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 
 namespace zq {
-
-class Graphic;
-class RectTransform;
 
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 

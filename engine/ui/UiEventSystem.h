@@ -61,8 +61,8 @@ class UiEventSystem : public WorldSystem {
   void addCanvas(Canvas& canvas);
   void removeCanvas(Canvas& canvas);
   /// The open dropdown list, which takes the next press (see Dropdown).
-  void setOpenDropdown(Dropdown* dropdown) { openDropdown_ = dropdown; }
-  Dropdown* openDropdown() const { return openDropdown_.get(); }
+  void setOpenDropdown(Dropdown* dropdown);
+  Dropdown* openDropdown() const;
 
   void processInput() override;
 
@@ -75,6 +75,7 @@ class UiEventSystem : public WorldSystem {
   struct Track {
     bool inUse = false;
     bool seen = false;     // reported by the input this frame
+    bool ended = false;    // a touch that ended this frame; the slot frees at the next step
     bool pressed = false;  // a press this system took part in is held
     bool overUi = false;
     PointerEventData data;

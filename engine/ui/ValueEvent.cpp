@@ -6,22 +6,6 @@
 
 namespace zq {
 
-void invokeBinding(const EventBinding& b, const Argument& argument) {
-  SceneObject* target = b.target.get();
-  if (!target) return;
-  if (b.objectCall) {
-    b.objectCall(*target, argument);
-    return;
-  }
-  if (!b.operation || !b.type) return;
-  for (const auto& c : target->components()) {
-    if (b.type->isInstance(*c)) {
-      b.operation->call(*c, argument);
-      return;
-    }
-  }
-  Log::warning("event target '{}' has no {} for {}", target->name(), b.type->name, b.operation->name);
-}
 
 ValueKind boundOperationKind(const nlohmann::json& binding) {
   if (!binding.is_object()) return ValueKind::None;

@@ -22,10 +22,6 @@
 
 namespace zq {
 
-/// Calls one binding's operation with `argument` (the target's first component of the bound
-/// type). A binding whose target is gone is skipped; a target missing the component is logged.
-void invokeBinding(const EventBinding& binding, const Argument& argument);
-
 /// The kind of value a binding from scene data would receive, or None when `binding` (JSON)
 /// names nothing known; used to tell dynamic bindings from ones with their own argument.
 ValueKind boundOperationKind(const nlohmann::json& binding);
@@ -58,7 +54,7 @@ class ValueEvent {
 
   /// Calls every binding whose target still exists, then every listener, in order.
   void invoke(T value) const {
-    for (const Entry& e : bindings_) invokeBinding(e.binding, e.dynamic ? ValueKindOf<T>::make(value) : e.binding.argument);
+    for (const Entry& e : bindings_) e.binding.invoke(e.dynamic ? ValueKindOf<T>::make(value) : e.binding.argument);
     for (const auto& fn : listeners_) fn(value);
   }
   void addBinding(EventBinding binding, bool dynamic) { bindings_.push_back(Entry{std::move(binding), dynamic}); }

@@ -1,0 +1,20 @@
+// A tilt zone on the course: while the ball stays inside its trigger volume it asks the
+// camera's pitch pivot for its angle through "PointToAngle". The value outlasts the visit.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace zq {
+
+class AutoRotateValuePutter : public Component {
+ public:
+  /// The camera pitch this zone asks for (degrees, in [0, 359)).
+  float angle = 0.0f;
+
+  void onTriggerStay(Collider& other) override;
+
+  static void describe(Describer<AutoRotateValuePutter>& d);
+};
+
+}  // namespace zq

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/input/InputState.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace zq {
+namespace {
+
+// A world with input installed and a script as its source.
+struct InputWorld {
+  World world;
+  InputSystem& system = InputSystem::install(world);
+  ScriptedInput script;
+  InputWorld() { system.setSource(&script); }
+  const InputState& in() const { return *world.service<InputState>(); }
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.frame(0.02f);
+  }
+};
+
+TEST(InputState, KeyFlagsHoldForExactlyTheirFrame) {
+  InputWorld w;
+  w.script.keyPress(2, Key::W, 2);                 // down on 2, up on 4
+  w.script.at(3, InputEvent::keyDown(Key::W));     // auto-repeat while held: no new press
+  w.script.at(6, InputEvent::keyDown(Key::Space));  // down and up inside one frame
+  w.script.at(6, InputEvent::keyUp(Key::Space));
+  struct Expect {
+    bool held, down, up, any, anyDown;
+  };
+  const Expect frames[] = {
+      {false, false, false, false, false},  // 1
+      {true, true, false, true, true},      // 2
+      {true, false, false, true, false},    // 3
+      {false, false, true, false, false},   // 4
+      {false, false, false, false, false},  // 5
+  };
+  for (int f = 0; f < 5; ++f) {
+    w.step();
+    const Expect& e = frames[f];
+    EXPECT_EQ(w.in().key(Key::W), e.held) << "frame " << f + 1;
+    EXPECT_EQ(w.in().keyDown(Key::W), e.down) << "frame " << f + 1;
+    EXPECT_EQ(w.in().keyUp(Key::W), e.up) << "frame " << f + 1;
+    EXPECT_EQ(w.in().anyKey(), e.any) << "frame " << f + 1;
+    EXPECT_EQ(w.in().anyKeyDown(), e.anyDown) << "frame " << f + 1;
+  }
+  w.step();  // frame 6: the quick tap is seen going down and up, and is not held
+  EXPECT_TRUE(w.in().keyDown(Key::Space));
+  EXPECT_TRUE(w.in().keyUp(Key::Space));
+  EXPECT_FALSE(w.in().key(Key::Space));
+  EXPECT_EQ(w.in().frame(), 6u);
+}
+
+TEST(InputState, KeyNamesReadBothWays) {
+  for (int code = 1; code < kKeyCodeCount; ++code) {
+    const std::optional<Key> k = keyFromCode(code);
+    if (!k) continue;
+    EXPECT_EQ(keyFromName(keyName(*k)), k) << code;
+  }
+  const std::pair<const char*, Key> names[] = {
+      {"W", Key::W},          {"w", Key::W},           {"Escape", Key::Escape},   {"esc", Key::Escape},
+      {"LeftArrow", Key::LeftArrow}, {"Left", Key::LeftArrow}, {"1", Key::Alpha1}, {"Alpha1", Key::Alpha1},
+      {"F12", Key::F12},      {"Shift", Key::LeftShift}, {"Ctrl", Key::LeftControl}, {"Enter", Key::Return},
+      {"JoystickButton3", Key::JoystickButton3}, {"Mouse0", Key::Mouse0},
+  };
+  for (const auto& [name, key] : names) EXPECT_EQ(keyFromName(name), key) << name;
+  EXPECT_EQ(keyFromName("NoSuchKey"), std::nullopt);
+  EXPECT_EQ(keyFromName(""), std::nullopt);
+  EXPECT_EQ(keyCode(Key::JoystickButton0), 330);  // stored key codes keep their meaning
+  EXPECT_EQ(gamepadButtonFromName("start"), GamepadButton::Start);
+  EXPECT_EQ(gamepadButtonFromName("Button17"), static_cast<GamepadButton>(17));
+  EXPECT_EQ(gamepadButtonFromName("Button20"), std::nullopt);
+  EXPECT_EQ(gamepadAxisFromName(gamepadAxisName(GamepadAxis::RightTrigger)), GamepadAxis::RightTrigger);
+}
+
+TEST(InputState, TouchesAndMouseArePointers) {
+  InputWorld w;
+  w.script.at(1, InputEvent::touchDown(0, {10, 20}));
+  w.script.at(1, InputEvent::touchDown(5, {300, 40}));
+  w.script.at(2, InputEvent::touchMove(0, {16, 28}));
+  w.script.at(2, InputEvent::mouseMove({50, 60}));
+  w.script.at(3, InputEvent::touchUp(0, {18, 28}));
+  w.script.at(3, InputEvent::touchCancel(5));
+
+  w.step();
+  ASSERT_EQ(w.in().touchCount(), 2);
+  EXPECT_FALSE(w.in().mousePresent());
+  EXPECT_EQ(w.in().touch(0).phase(), TouchPhase::Began);
+  EXPECT_EQ(w.in().touch(1).id, 5);
+
+  w.step();  // the mouse appears and is listed first
+  ASSERT_EQ(w.in().pointers().size(), 3u);
+  EXPECT_EQ(w.in().pointers()[0].id, kMousePointerId);
+  EXPECT_EQ(w.in().mousePosition(), glm::vec2(50, 60));
+  const Pointer* t0 = w.in().findPointer(0);
+  ASSERT_NE(t0, nullptr);
+  EXPECT_EQ(t0->phase(), TouchPhase::Moved);
+  EXPECT_EQ(t0->delta, glm::vec2(6, 8));
+  EXPECT_EQ(t0->pressPosition, glm::vec2(10, 20));
+  EXPECT_EQ(w.in().findPointer(5)->phase(), TouchPhase::Stationary);
+
+  w.step();  // ended touches stay listed for the frame they ended in
+  ASSERT_EQ(w.in().touchCount(), 2);
+  EXPECT_EQ(w.in().findPointer(0)->phase(), TouchPhase::Ended);
+  EXPECT_EQ(w.in().findPointer(5)->phase(), TouchPhase::Canceled);
+  EXPECT_EQ(w.in().mouseDelta(), glm::vec2(0));
+
+  w.step();
+  EXPECT_EQ(w.in().touchCount(), 0);
+  EXPECT_EQ(w.in().pointers().size(), 1u);
+}
+
+TEST(InputState, GamepadsButtonsAxesAndRawAxisNames) {
+  InputWorld w;
+  w.script.at(1, InputEvent::gamepadConnected(0, "Pad A"));
+  w.script.at(1, InputEvent::gamepadConnected(1, "Pad B"));
+  w.script.at(1, InputEvent::gamepadButtonDown(1, GamepadButton::A));
+  w.script.at(1, InputEvent::gamepadAxis(0, GamepadAxis::LeftX, 0.25f));
+  w.script.at(1, InputEvent::gamepadAxis(1, GamepadAxis::LeftX, -0.75f));
+  w.script.at(1, InputEvent::gamepadAxis(1, GamepadAxis::RightTrigger, 3.0f));  // out of range
+  w.script.at(1, InputEvent::mouseDelta({4, -2}));
+  w.script.at(1, InputEvent::scroll({0, 1}));
+  w.script.at(2, InputEvent::gamepadDisconnected(1));
+  w.script.at(3, InputEvent::gamepadDisconnected(0));
+
+  w.step();
+  const InputState& in = w.in();
+  EXPECT_EQ(in.gamepadNames(), (std::vector<std::string>{"Pad A", "Pad B"}));
+  EXPECT_TRUE(in.gamepadButtonDown(1, GamepadButton::A));
+  EXPECT_FALSE(in.gamepadButton(0, GamepadButton::A));
+  EXPECT_TRUE(in.gamepadButton(kAnyGamepad, GamepadButton::A));
+  EXPECT_TRUE(in.keyDown(Key::JoystickButton0));  // button 0 of any pad as a key code
+  EXPECT_TRUE(in.anyKey());
+  EXPECT_FLOAT_EQ(in.rawAxis("LeftX"), -0.75f);  // any pad: the one furthest from rest
+  EXPECT_FLOAT_EQ(in.rawAxis("Pad1 LeftX"), 0.25f);
+  EXPECT_FLOAT_EQ(in.rawAxis("Pad2 RightTrigger"), 1.0f);
+  EXPECT_FLOAT_EQ(in.rawAxis("Mouse X"), 4.0f);
+  EXPECT_FLOAT_EQ(in.rawAxis("Mouse Y"), -2.0f);
+  EXPECT_FLOAT_EQ(in.rawAxis("Mouse ScrollWheel"), 1.0f);
+  EXPECT_FLOAT_EQ(in.rawAxis("Pad9 LeftX"), 0.0f);
+  EXPECT_FLOAT_EQ(in.rawAxis("Nonsense"), 0.0f);
+
+  w.step();  // unplugging releases what the pad held
+  EXPECT_TRUE(in.keyUp(Key::JoystickButton0));
+  EXPECT_FALSE(in.anyKey());
+  EXPECT_FLOAT_EQ(in.rawAxis("LeftX"), 0.25f);
+  EXPECT_EQ(in.gamepadNames().size(), 1u);
+  EXPECT_FLOAT_EQ(in.rawAxis("Mouse X"), 0.0f);  // deltas are per frame
+
+  w.step();
+  EXPECT_TRUE(in.gamepadNames().empty());
+  EXPECT_EQ(in.connectedGamepadCount(), 0);
+}
+
+TEST(InputState, LateScriptEventsAndQueuedEventsAreNotLost) {
+  InputWorld w;
+  w.step(3);
+  w.script.at(1, InputEvent::keyDown(Key::A));  // for a frame already gone
+  w.system.queue(InputEvent::keyDown(Key::B));
+  w.step();
+  EXPECT_TRUE(w.in().keyDown(Key::A));
+  EXPECT_TRUE(w.in().keyDown(Key::B));
+  EXPECT_EQ(w.script.pending(), 0u);
+}
+
+TEST(ScriptedInput, ReadsTheFileFormat) {
+  InputWorld w;
+  std::string error;
+  ASSERT_TRUE(w.script.loadText(R"({
+    "screen": [800, 600],
+    "events": [
+      {"frame": 1, "type": "keyPress", "key": "Escape", "hold": 2},
+      {"frame": 1, "type": "tap", "id": 2, "position": [10, 20]},
+      {"frame": 2, "type": "click", "position": [300, 200]},
+      {"frame": 2, "type": "padButtonDown", "button": "Start"},
+      {"frame": 2, "type": "padAxis", "pad": 1, "axis": "DPadY", "value": -1},
+      {"frame": 4, "type": "drag", "id": 0, "from": [0, 0], "to": [100, 50], "frames": 2}
+    ]})",
+                                "play.json", error))
+      << error;
+  w.step();
+  EXPECT_EQ(w.in().screenSize(), glm::vec2(800, 600));
+  EXPECT_TRUE(w.in().keyDown(Key::Escape));
+  EXPECT_EQ(w.in().findPointer(2)->phase(), TouchPhase::Began);
+  w.step();
+  EXPECT_EQ(w.in().findPointer(2)->phase(), TouchPhase::Ended);
+  EXPECT_TRUE(w.in().mouseButtonDown(0));
+  EXPECT_EQ(w.in().mousePosition(), glm::vec2(300, 200));
+  EXPECT_TRUE(w.in().gamepadButtonDown(0, GamepadButton::Start));
+  EXPECT_FLOAT_EQ(w.in().gamepadAxis(1, GamepadAxis::DPadY), -1.0f);
+  w.step();
+  EXPECT_TRUE(w.in().keyUp(Key::Escape));
+  EXPECT_TRUE(w.in().mouseButtonUp(0));
+  w.step(2);  // drag: down at 4, halfway at 5
+  EXPECT_EQ(w.in().findPointer(0)->position, glm::vec2(50, 25));
+  w.step(2);
+  EXPECT_EQ(w.in().findPointer(0)->phase(), TouchPhase::Ended);
+  EXPECT_EQ(w.in().findPointer(0)->position, glm::vec2(100, 50));
+  EXPECT_EQ(w.script.pending(), 0u);
+}
+
+TEST(ScriptedInput, RejectsBadScriptsWholeAndSaysWhere) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"not json", "not valid JSON"},
+      {R"({"events": [], "extra": 1})", "unknown key 'extra'"},
+      {R"({"screen": [0, 10], "events": []})", "\"screen\""},
+      {R"({"events": [{"frame": 1, "type": "keyDown", "key": "W"}, {"frame": 2, "type": "keyDown", "key": "Nope"}]})",
+       "event 1: unknown key name 'Nope'"},
+      {R"({"events": [{"frame": -1, "type": "keyDown", "key": "W"}]})", "event 0: needs \"frame\""},
+      {R"({"events": [{"frame": 1, "type": "warp"}]})", "event 0: unknown type 'warp'"},
+      {R"({"events": [{"frame": 1, "type": "touchDown", "position": [1]}]})", "event 0: \"position\" must be [x, y]"},
+      {R"({"events": [{"frame": 1, "type": "tap", "position": [1, 2], "holdd": 1}]})", "unknown key 'holdd'"},
+      {R"({"events": [{"frame": 1, "type": "padAxis", "axis": "Sideways", "value": 1}]})", "unknown gamepad axis"},
+      {R"({"events": [{"frame": 1, "type": "padButtonDown", "pad": 8, "button": "A"}]})", "\"pad\" must be from 0 to 7"},
+  };
+  for (const auto& [text, fragment] : cases) {
+    ScriptedInput script;
+    std::string error;
+    EXPECT_FALSE(script.loadText(text, "bad.json", error)) << text;
+    EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(fragment), std::string::npos) << error;
+    EXPECT_EQ(script.pending(), 0u) << text;
+  }
+  ScriptedInput script;
+  std::string error;
+  EXPECT_FALSE(script.loadFile("/nonexistent/input.json", error));
+  EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zq
