@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/RegisterComponents.h"
@@ -12,6 +13,7 @@ namespace zq {
 
 GameSetup::GameSetup(World& world) : world_(world) {
   registerAllComponents();
+  PhysicsWorld::install(world);
   UiEventSystem::install(world);  // installs the input system first, so widgets see this frame's input
 }
 

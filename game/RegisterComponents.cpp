@@ -1,20 +1,28 @@
 #include "game/RegisterComponents.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterUiComponents.h"
+#include "game/ball/RegisterBall.h"
 #include "game/ball/RegisterCameraRig.h"
 #include "game/course/RegisterCourse.h"
+#include "game/economy/RegisterEconomy.h"
+#include "game/services/RegisterServices.h"
 
 namespace zq {
 
 // One registration call per line, engine modules first, then the game's folders.
 void registerAllComponents() {
+  PhysicsWorld::registerComponents();
   registerAudioComponents();
   registerRenderComponents();
   registerUiComponents();
   registerCameraRigComponents();
   registerCourseComponents();
+  registerBallComponents();
+  registerEconomyComponents();
+  registerServicesComponents();
 }
 
 }  // namespace zq

@@ -19,6 +19,7 @@ namespace zq {
 class PhysicsWorld;
 class RigidBody;
 struct PhysicsActor;
+struct PhysicsShape;
 
 enum class ColliderShape : std::uint8_t { Box, Sphere, Capsule, Mesh, Character };
 
@@ -59,17 +60,17 @@ class Collider : public Component {
   bool isTrigger_ = false;
   glm::vec3 center_{0.0f};
   PhysicsMaterial material_;
+  bool registered_ = false;          // between onEnable and onDisable
+  PhysicsWorld* physics_ = nullptr;  // the world it registered with
 
  private:
   friend class PhysicsWorld;
   friend struct PhysicsWorldImpl;
   ColliderShape shape_;
-  bool registered_ = false;          // between onEnable and onDisable
-  PhysicsWorld* physics_ = nullptr;  // the world it registered with
   PhysicsActor* actor_ = nullptr;    // the simulation object it is part of
   int childIndex_ = 0;               // its place in a body's compound shape
   std::uint32_t serial_ = 0;         // pair key; new each time it joins the simulation
-  void* shapeData_ = nullptr;        // the simulation's shape, owned by the physics world
+  PhysicsShape* physicsShape_ = nullptr;  // the simulation's shape, owned by the physics world
 };
 
 }  // namespace zq

@@ -71,7 +71,8 @@ class RigidBody : public Component {
                           ForceMode mode = ForceMode::Force);
   /// A push away from `centre` that falls off linearly to nothing at `radius` (m; 0 means no
   /// fall-off and no reach limit). The direction is taken from a centre lowered by
-  /// `upwardsModifier` (m), which lifts the body. Distance is measured to the body's centre.
+  /// `upwardsModifier` (m), which lifts the body. Distance is measured to the body's bounds;
+  /// the push acts at its centre of mass.
   void addExplosionForce(float force, const glm::vec3& centre, float radius, float upwardsModifier = 0.0f,
                          ForceMode mode = ForceMode::Force);
 

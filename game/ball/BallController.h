@@ -196,6 +196,8 @@ class BallController : public Component {
   void water();
   void trapHit(std::size_t trap);
   void moveToRespawnPoint();
+  void setSkin(const std::string& material);
+  /// Sets the skin and closes the skin panel.
   void applySkin(const std::string& material);
   void setBallColor(const glm::vec4& color);
   void setVelocity(const glm::vec3& v);

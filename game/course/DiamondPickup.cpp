@@ -18,7 +18,8 @@ void DiamondPickup::removeIfCollected() {
 }
 
 void DiamondPickup::onTriggerEnter(Collider& other) {
-  if (!other.object().compareTag("Ball")) return;
+  // A removed diamond may still be in the simulation until the end of its last frame.
+  if (object().destroyRequested() || !other.object().compareTag("Ball")) return;
   PreferenceStore& prefs = world().prefs();
   prefs.writeInt(prefkey::TotalDiamond, prefs.readInt(prefkey::TotalDiamond) + 1);
   if (pickupSound) {

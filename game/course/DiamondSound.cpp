@@ -4,7 +4,7 @@
 
 namespace zq {
 
-void DiamondSound::start() { diamondCollectible = object().getComponent<AudioSource>(); }
+void DiamondSound::awake() { diamondCollectible = object().getComponent<AudioSource>(); }
 
 void DiamondSound::DiamondCollect() {
   if (AudioSource* s = diamondCollectible.get()) s->play();

@@ -11,10 +11,11 @@ namespace zq {
 
 class DiamondSound : public Component {
  public:
-  /// The sound source on this object, found at start-up.
+  /// The sound source on this object, found when the object is created.
   Ref<AudioSource> diamondCollectible;
 
-  void start() override;
+  /// Looked up at creation, so a binding that fires before the first frame still plays.
+  void awake() override;
   void DiamondCollect();
 
   static void describe(Describer<DiamondSound>& d);

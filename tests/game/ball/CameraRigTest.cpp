@@ -181,6 +181,35 @@ TEST_F(CameraRig, PitchClimbsOneDegreePerFrameAndRestsJustShortOfTheZoneAngle) {
   EXPECT_NEAR(t.object("Pitch").transform().eulerAngles().y, 0.0f, 1e-3f);
 }
 
+TEST_F(CameraRig, TiltZonesSetThePitchWhileTheBallStaysInside) {
+  t.load(R"({"objects": [
+    {"name": "Ball", "tag": "Ball", "position": [0, 0.5, -10], "components": [
+      {"type": "SphereCollider"}, {"type": "RigidBody", "fields": {"useGravity": false}}]},
+    {"name": "Crate", "position": [20, 0.5, 0], "components": [
+      {"type": "BoxCollider"}, {"type": "RigidBody", "fields": {"useGravity": false}}]},
+    {"name": "Zone", "position": [0, 0.5, 0], "components": [
+      {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [4, 4, 4]}},
+      {"type": "AutoRotateValuePutter", "fields": {"angle": 30}}]},
+    {"name": "Other", "position": [20, 0.5, 0], "components": [
+      {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [4, 4, 4]}},
+      {"type": "AutoRotateValuePutter", "fields": {"angle": 12}}]}
+  ]})");
+  PreferenceStore& prefs = t.world.prefs();
+  t.step(3);
+  EXPECT_FALSE(prefs.contains(prefkey::PointToAngle)) << "a crate in a zone asks for nothing";
+
+  t.object("Ball").transform().setPosition({0, 0.5f, 0});
+  t.step(3);
+  EXPECT_FLOAT_EQ(prefs.readFloat(prefkey::PointToAngle), 30.0f);
+  prefs.writeFloat(prefkey::PointToAngle, 1.0f);
+  t.step();
+  EXPECT_FLOAT_EQ(prefs.readFloat(prefkey::PointToAngle), 30.0f) << "written again every step inside";
+
+  t.object("Ball").transform().setPosition({0, 0.5f, 40});
+  t.step(5);
+  EXPECT_FLOAT_EQ(prefs.readFloat(prefkey::PointToAngle), 30.0f) << "the value outlasts the visit";
+}
+
 TEST_F(CameraRig, FollowersStayAboveTheirFloors) {
   t.load(R"({"objects": [
     {"id": "ball", "name": "Ball", "tag": "Ball", "position": [3, -5, 7], "rotation": [0, 90, 0]},

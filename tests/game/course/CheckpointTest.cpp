@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/GameSetup.h"
@@ -88,7 +89,8 @@ TEST_F(Course, MovedObjectsReturnOnlyWhileTheResetWindowIsOpen) {
     t.step();
   };
 
-  for (int step = 1; step <= 19; ++step) {
+  frameWithWindow(true);  // step 1: the crate notes where it starts
+  for (int step = 2; step <= 19; ++step) {
     crate.setPosition({7, 0, 5});
     crate.setLocalEulerAngles({0, 60, 0});
     frameWithWindow(true);
@@ -102,6 +104,36 @@ TEST_F(Course, MovedObjectsReturnOnlyWhileTheResetWindowIsOpen) {
 
   frameWithWindow(true);  // the first step after a respawn
   EXPECT_EQ(crate.position(), glm::vec3(5, 0, 5));
+}
+
+TEST_F(Course, ABallRollingThroughTheCourseTripsEachTriggerOnce) {
+  prefs().writeInt(prefkey::LevelPassed, 1);
+  t.load(R"({"objects": [
+    {"name": "Ball", "tag": "Ball", "position": [0, 0.5, 0], "components": [
+      {"type": "SphereCollider", "fields": {"radius": 0.5}},
+      {"type": "RigidBody", "fields": {"useGravity": false}}]},
+    {"name": "Checkpoint", "position": [0, 0.5, 5], "components": [
+      {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [4, 2, 1]}},
+      {"type": "Checkpoint", "fields": {"spawnToCentre": true, "perfectYPos": true, "xAngle": 90}}]},
+    {"name": "Gem", "position": [0, 0.5, 10], "components": [
+      {"type": "BoxCollider", "fields": {"isTrigger": true}},
+      {"type": "DiamondPickup", "fields": {"diamond": "GemRoll"}}]},
+    {"name": "Finish", "position": [0, 0.5, 15], "components": [
+      {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [4, 2, 1]}},
+      {"type": "FinishPoint", "fields": {"levelToOpen": 3}}]}
+  ]})");
+  t.step();
+  t.object("Ball").getComponent<RigidBody>()->setVelocity({0, 0, 10});
+  t.run(2.0f);
+  ASSERT_GT(t.object("Ball").transform().position().z, 18.0f);
+  EXPECT_EQ(respawnPoint(), glm::vec3(0, 0.5f, 5));
+  EXPECT_EQ(prefs().readInt(prefkey::AngleToSpawn), 90);
+  EXPECT_EQ(t.world.find("Checkpoint"), nullptr);
+  EXPECT_EQ(t.world.find("Gem"), nullptr);
+  EXPECT_EQ(prefs().readInt(prefkey::TotalDiamond), 1);
+  EXPECT_EQ(prefs().readInt(prefkey::FinishReached), prefkey::FinishReachedOn);
+  EXPECT_EQ(prefs().readInt(prefkey::LevelPassed), 3);
+  EXPECT_EQ(t.logs.count("FinishPoint"), 1u);
 }
 
 struct FinishCase {

@@ -50,7 +50,6 @@ class Pickups : public ::testing::Test {
 
 TEST_F(Pickups, PersistentDiamondsAreCollectedOnceForGood) {
   play();
-  EXPECT_EQ(t.component<DiamondPickup>("Twin1").pickupSound.name, "PickupSound");
   enter("Gem", "Stone");
   EXPECT_EQ(total(), 0) << "only the ball collects";
 

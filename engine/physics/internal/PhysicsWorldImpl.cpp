@@ -1,0 +1,771 @@
+#include "engine/physics/internal/PhysicsWorldImpl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+
+namespace zq {
+namespace {
+
+// A kinematic body that jumps further than this in one step was put somewhere, not moved:
+// it does not fling what rests on it (m).
+constexpr float kKinematicTeleportDistance = 5.0f;
+
+float combine(MaterialCombine mode, float a, float b) {
+  switch (mode) {
+    case MaterialCombine::Average: return 0.5f * (a + b);
+    case MaterialCombine::Minimum: return std::min(a, b);
+    case MaterialCombine::Multiply: return a * b;
+    case MaterialCombine::Maximum: return std::max(a, b);
+  }
+  return 0.5f * (a + b);
+}
+
+btScalar combineFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  const PhysicsActor* pa = PhysicsWorldImpl::actorOf(a);
+  const PhysicsActor* pb = PhysicsWorldImpl::actorOf(b);
+  if (!pa || !pb) return btManifoldResult::calculateCombinedFriction(a, b);  // another Bullet world
+  return combine(std::max(pa->frictionCombine, pb->frictionCombine), a->getFriction(), b->getFriction());
+}
+
+btScalar combineRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+  const PhysicsActor* pa = PhysicsWorldImpl::actorOf(a);
+  const PhysicsActor* pb = PhysicsWorldImpl::actorOf(b);
+  if (!pa || !pb) return btManifoldResult::calculateCombinedRestitution(a, b);
+  return combine(std::max(pa->bounceCombine, pb->bounceCombine), a->getRestitution(), b->getRestitution());
+}
+
+// Decides which broadphase pairs the narrow phase looks at: the kind rules and the layer matrix.
+class PairFilter : public btOverlapFilterCallback {
+ public:
+  explicit PairFilter(const PhysicsWorldImpl& impl) : impl_(impl) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const PhysicsActor* a = PhysicsWorldImpl::actorOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+    const PhysicsActor* b = PhysicsWorldImpl::actorOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b) return false;
+    return impl_.pairAllowed(*a, *b);
+  }
+
+ private:
+  const PhysicsWorldImpl& impl_;
+};
+
+int clampLayer(int layer) { return layer >= 0 && layer < kLayerCount ? layer : 0; }
+
+RigidBody* owningBody(const Collider& c) {
+  for (const SceneObject* o = &c.object(); o; o = o->parent()) {
+    if (RigidBody* b = o->getComponent<RigidBody>(); b && b->inSimulation()) return b;
+  }
+  return nullptr;
+}
+
+void applyMaterial(PhysicsActor& a, const PhysicsMaterial& m) {
+  a.object->setFriction(std::max(0.0f, m.friction));
+  a.object->setRestitution(std::clamp(m.bounciness, 0.0f, 1.0f));
+  a.frictionCombine = m.frictionCombine;
+  a.bounceCombine = m.bounceCombine;
+}
+
+}  // namespace
+
+bool isFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool isFinite(const glm::quat& q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+PhysicsWorldImpl::PhysicsWorldImpl(World& w, PhysicsWorld& o) : world(w), owner(o) {
+  configuration = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+  broadphase = std::make_unique<btDbvtBroadphase>();
+  solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                       configuration.get());
+  // Gravity and drag are applied to the velocities before each step (syncFromTransforms), so
+  // that drag follows the engine's rule rather than Bullet's damping.
+  dynamics->setGravity(btVector3(0, 0, 0));
+  pairFilter = std::make_unique<PairFilter>(*this);
+  dynamics->getPairCache()->setOverlapFilterCallback(pairFilter.get());
+  gCalculateCombinedFrictionCallback = &combineFriction;
+  gCalculateCombinedRestitutionCallback = &combineRestitution;
+  layerMatrix.fill(0xFFFFFFFFu);
+
+  pairs.reserve(2048);
+  gathered.reserve(2048);
+  exits.reserve(256);
+  pendingExits.reserve(256);
+  exitsNow.reserve(256);
+  receivers.reserve(64);
+  queryStack.reserve(256);
+  queryCandidates.reserve(256);
+  penetrations.reserve(64);
+  pendingColliders.reserve(64);
+  pendingBodies.reserve(64);
+  pendingTriggerRefresh.reserve(16);
+  reshapeQueue.reserve(16);
+  actors.reserve(256);
+}
+
+PhysicsWorldImpl::~PhysicsWorldImpl() {
+  // Components that outlive the physics world must not reach back into it.
+  for (PhysicsActor* a : actors) {
+    if (a->kind == ActorKind::Body) {
+      for (Collider* c : a->children) c->actor_ = nullptr;
+      a->body->actor_ = nullptr;
+    } else {
+      a->collider->actor_ = nullptr;
+    }
+    dynamics->removeCollisionObject(a->object.get());
+    delete a;
+  }
+  actors.clear();
+  for (Collider* c : knownColliders) {
+    freeShape(*c);
+    c->physics_ = nullptr;
+    c->registered_ = false;
+  }
+  for (RigidBody* b : knownBodies) {
+    b->physics_ = nullptr;
+    b->registered_ = false;
+  }
+}
+
+// ---------------------------------------------------------------- helpers
+
+std::string describeComponent(const Component& c) {
+  const char* type = "Component";
+  if (const auto* col = dynamic_cast<const Collider*>(&c)) {
+    switch (col->shape()) {
+      case ColliderShape::Box: type = "BoxCollider"; break;
+      case ColliderShape::Sphere: type = "SphereCollider"; break;
+      case ColliderShape::Capsule: type = "CapsuleCollider"; break;
+      case ColliderShape::Mesh: type = "MeshCollider"; break;
+      case ColliderShape::Character: type = "CharacterController"; break;
+    }
+  } else if (dynamic_cast<const RigidBody*>(&c)) {
+    type = "RigidBody";
+  }
+  return std::string(type) + " on '" + c.object().path() + "'";
+}
+
+std::uint32_t PhysicsWorldImpl::poseStampOf(const Transform& t) const {
+  // Any change of this transform or an ancestor changes the stamp (versions only grow).
+  std::uint32_t s = 2166136261u;
+  for (const Transform* p = &t; p; p = p->parent()) s = (s ^ p->version()) * 16777619u;
+  return s;
+}
+
+btTransform PhysicsWorldImpl::objectPose(const SceneObject& o) const {
+  const Transform& t = o.transform();
+  return btTransform(toBt(t.rotation()), toBt(t.position()));
+}
+
+Collider* PhysicsWorldImpl::colliderOf(const PhysicsActor& a, int childIndex) const {
+  if (a.kind != ActorKind::Body) return a.collider;
+  if (a.children.empty()) return nullptr;
+  if (!a.compound) return a.children.front();
+  if (childIndex < 0 || childIndex >= static_cast<int>(a.children.size())) return nullptr;
+  return a.children[static_cast<std::size_t>(childIndex)];
+}
+
+bool PhysicsWorldImpl::pairAllowed(const PhysicsActor& a, const PhysicsActor& b) const {
+  if (!(layerMatrix[static_cast<std::size_t>(a.layer)] & (1u << b.layer))) return false;
+  if (!a.mover && !b.mover) return false;  // two static things never report anything
+  if ((a.kind == ActorKind::Body && a.children.empty()) || (b.kind == ActorKind::Body && b.children.empty())) {
+    return false;
+  }
+  if (a.kind == ActorKind::Trigger || b.kind == ActorKind::Trigger) return true;
+  // Solid pairs matter only when one side is simulated: kinematic, static and character
+  // shapes do not push each other (the character finds them with its sweeps).
+  return a.dynamic || b.dynamic;
+}
+
+void PhysicsWorldImpl::addToWorld(PhysicsActor& a) {
+  if (a.kind == ActorKind::Body) {
+    dynamics->addRigidBody(a.rigid(), 1, -1);
+    a.rigid()->setGravity(btVector3(0, 0, 0));
+  } else {
+    dynamics->addCollisionObject(a.object.get(), 1, -1);
+  }
+}
+
+void PhysicsWorldImpl::removeFromWorld(PhysicsActor& a) {
+  if (a.kind == ActorKind::Body) {
+    dynamics->removeRigidBody(a.rigid());
+  } else {
+    dynamics->removeCollisionObject(a.object.get());
+  }
+}
+
+void PhysicsWorldImpl::refilter(PhysicsActor& a) {
+  // Pairs are filtered when the broadphase makes them: re-adding the object filters again.
+  removeFromWorld(a);
+  addToWorld(a);
+}
+
+void PhysicsWorldImpl::addActor(PhysicsActor* a) {
+  a->index = static_cast<int>(actors.size());
+  actors.push_back(a);
+  addToWorld(*a);
+}
+
+void PhysicsWorldImpl::destroyActor(PhysicsActor* a) {
+  btVector3 mn;
+  btVector3 mx;
+  a->object->getCollisionShape()->getAabb(a->object->getWorldTransform(), mn, mx);
+  removeFromWorld(*a);
+  wakeBodiesIn(mn, mx);
+  const std::size_t i = static_cast<std::size_t>(a->index);
+  actors[i] = actors.back();
+  actors[i]->index = static_cast<int>(i);
+  actors.pop_back();
+  delete a;
+}
+
+// ---------------------------------------------------------------- membership
+
+void PhysicsWorldImpl::colliderEnabled(Collider& c) {
+  knownColliders.insert(&c);
+  attachCollider(c);
+}
+
+void PhysicsWorldImpl::attachCollider(Collider& c) {
+  if (c.actor_ || !c.registered_) return;
+  if (!c.physicsShape_) {
+    c.physicsShape_ = buildShape(c).release();  // null when invalid
+    if (!c.physicsShape_) return;  // logged
+  }
+  if (c.serial_ == 0) c.serial_ = nextSerial++;
+  if (c.shape() == ColliderShape::Character) {
+    createOwnActor(c, ActorKind::Character);
+  } else if (c.isTrigger_) {
+    createOwnActor(c, ActorKind::Trigger);
+  } else if (RigidBody* b = owningBody(c)) {
+    addChild(*b->actor_, c);
+  } else {
+    createOwnActor(c, ActorKind::Static);
+  }
+}
+
+void PhysicsWorldImpl::createOwnActor(Collider& c, ActorKind kind) {
+  auto* a = new PhysicsActor;
+  a->kind = kind;
+  a->collider = &c;
+  a->sceneObject = &c.object();
+  a->offset = btTransform(btQuaternion::getIdentity(), toBt(c.physicsShape_->offset));
+  if (kind == ActorKind::Trigger) {
+    a->object = std::make_unique<btGhostObject>();
+    a->body = owningBody(c);
+  } else {
+    a->object = std::make_unique<btCollisionObject>();
+  }
+  btCollisionObject& o = *a->object;
+  o.setCollisionShape(c.physicsShape_->shape.get());
+  o.setUserPointer(a);
+  o.setWorldTransform(objectPose(c.object()) * a->offset);
+  o.setInterpolationWorldTransform(o.getWorldTransform());
+  switch (kind) {
+    case ActorKind::Static:
+      o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+      // Static shapes sleep: pairs of a static shape and a sleeping body are not re-tested.
+      o.forceActivationState(ISLAND_SLEEPING);
+      break;
+    case ActorKind::Trigger:
+      o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      o.forceActivationState(DISABLE_DEACTIVATION);  // overlaps with sleeping bodies still count
+      a->mover = a->body != nullptr || c.object().getComponentInParent<CharacterController>() != nullptr;
+      break;
+    case ActorKind::Character:
+      o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+      o.forceActivationState(DISABLE_DEACTIVATION);
+      a->mover = true;
+      break;
+    case ActorKind::Body: break;
+  }
+  applyMaterial(*a, c.material_);
+  a->layer = clampLayer(c.object().layer());
+  a->poseStamp = poseStampOf(c.object().transform());
+  c.actor_ = a;
+  c.childIndex_ = 0;
+  ++colliderCount;
+  addActor(a);
+}
+
+void PhysicsWorldImpl::addChild(PhysicsActor& body, Collider& c) {
+  c.actor_ = &body;
+  c.childIndex_ = static_cast<int>(body.children.size());
+  body.children.push_back(&c);
+  ++colliderCount;
+  rebuildBody(body);
+}
+
+void PhysicsWorldImpl::removeChild(PhysicsActor& body, Collider& c) {
+  // Done at once, without reading any transform: this also runs from destructors. The body's
+  // mass and compound layout are brought up to date by the next flush.
+  const auto i = static_cast<std::size_t>(c.childIndex_);
+  btRigidBody* rb = body.rigid();
+  if (body.compound && i < body.children.size() && body.children[i] == &c) {
+    body.compound->removeChildShapeByIndex(static_cast<int>(i));
+    body.compound->recalculateLocalAabb();
+    body.children[i] = body.children.back();
+    body.children[i]->childIndex_ = static_cast<int>(i);
+    body.children.pop_back();
+  } else {
+    std::erase(body.children, &c);
+  }
+  if (body.children.empty()) {
+    rb->setCollisionShape(&emptyShape);
+    body.compound.reset();
+  }
+  dynamics->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(rb->getBroadphaseHandle(),
+                                                                            dispatcher.get());
+  if (rb->getBroadphaseHandle()) dynamics->updateSingleAabb(rb);
+  c.actor_ = nullptr;
+  --colliderCount;
+  pendingBodies.emplace_back(body.body);
+}
+
+void PhysicsWorldImpl::rebuildBody(PhysicsActor& a) {
+  RigidBody& b = *a.body;
+  btRigidBody* rb = a.rigid();
+  // A mesh can only be a kinematic body's one collider on the body's own object: Bullet does not
+  // simulate a moving triangle mesh, and inside a compound its triangles hide which child was hit.
+  const bool single = a.children.size() == 1 && &a.children.front()->object() == &b.object();
+  if (!(b.isKinematic_ && single)) {
+    for (std::size_t i = 0; i < a.children.size();) {
+      Collider& c = *a.children[i];
+      if (c.shape() != ColliderShape::Mesh) {
+        ++i;
+        continue;
+      }
+      Log::error("{}: a mesh collider can only be static or the one collider of a kinematic RigidBody ('{}'); it "
+                 "is left out of physics",
+                 describe(c), b.object().path());
+      c.actor_ = nullptr;
+      --colliderCount;
+      dropPairs(c, false);
+      c.serial_ = 0;
+      a.children.erase(a.children.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  const btTransform bodyPose = objectPose(b.object());
+  std::unique_ptr<btCompoundShape> oldCompound = std::move(a.compound);
+  btCollisionShape* shape = &emptyShape;
+  a.offset.setIdentity();
+  if (a.children.size() == 1 && &a.children.front()->object() == &b.object()) {
+    Collider& only = *a.children.front();
+    shape = only.physicsShape_->shape.get();
+    a.offset.setOrigin(toBt(only.physicsShape_->offset));  // the centre of mass sits at the collider's centre
+    only.childIndex_ = 0;
+  } else if (!a.children.empty()) {
+    a.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(a.children.size()));
+    const btTransform toBody = bodyPose.inverse();
+    for (std::size_t i = 0; i < a.children.size(); ++i) {
+      Collider& c = *a.children[i];
+      const btTransform local =
+          toBody * objectPose(c.object()) * btTransform(btQuaternion::getIdentity(), toBt(c.physicsShape_->offset));
+      a.compound->addChildShape(local, c.physicsShape_->shape.get());
+      c.childIndex_ = static_cast<int>(i);
+    }
+    shape = a.compound.get();
+  }
+  const bool inWorld = rb->getBroadphaseHandle() != nullptr;
+  if (inWorld) removeFromWorld(a);
+  rb->setCollisionShape(shape);
+  if (!a.children.empty()) applyMaterial(a, a.children.front()->material_);
+  configureBody(a);
+  rb->setCenterOfMassTransform(bodyPose * a.offset);
+  a.lastGoodPosition = toGlm(bodyPose.getOrigin());
+  a.lastGoodRotation = toGlm(bodyPose.getRotation());
+  a.poseStamp = poseStampOf(b.object().transform());
+  if (inWorld) addToWorld(a);
+}
+
+void PhysicsWorldImpl::configureBody(PhysicsActor& a) {
+  RigidBody& b = *a.body;
+  btRigidBody* rb = a.rigid();
+  a.dynamic = !b.isKinematic_;
+  a.mover = true;
+  int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  if (b.isKinematic_) {
+    rb->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    rb->setMassProps(0, btVector3(0, 0, 0));
+    rb->forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    rb->setCollisionFlags(flags);
+    float mass = b.mass_;
+    if (!(mass > 0.0f) || !std::isfinite(mass)) {
+      if (!a.massReported) Log::error("{}: mass {} is not valid for a simulated body (it must be above 0); using 1 kg", describe(b),
+                 mass);
+      a.massReported = true;
+      mass = 1.0f;
+    }
+    btVector3 inertia(0, 0, 0);
+    if (rb->getCollisionShape() == &emptyShape) {
+      inertia.setValue(0.4f * mass, 0.4f * mass, 0.4f * mass);  // a unit sphere's, for a body with no shape
+    } else {
+      rb->getCollisionShape()->calculateLocalInertia(mass, inertia);
+    }
+    rb->setMassProps(mass, inertia);
+    if (rb->getActivationState() == DISABLE_DEACTIVATION) rb->forceActivationState(ACTIVE_TAG);
+  }
+  rb->updateInertiaTensor();
+  rb->setDamping(0, 0);
+  rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  rb->setGravity(btVector3(0, 0, 0));
+  rb->setAngularFactor(b.freezeRotation_ ? 0.0f : 1.0f);
+  const float sleep = std::max(0.0f, b.sleepThreshold_);
+  rb->setSleepingThresholds(sleep, sleep);
+  if (sleep == 0.0f && !b.isKinematic_) rb->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsWorldImpl::colliderDisabled(Collider& c, bool destroying) {
+  if (PhysicsActor* a = c.actor_) {
+    if (a->kind == ActorKind::Body) {
+      removeChild(*a, c);
+    } else {
+      --colliderCount;
+      c.actor_ = nullptr;
+      destroyActor(a);
+    }
+  }
+  dropPairs(c, destroying);
+  c.serial_ = 0;
+  freeShape(c);
+  if (destroying) {
+    knownColliders.erase(&c);
+    std::erase_if(pendingColliders, [&c](const Ref<Collider>& r) { return r.get() == &c; });
+  }
+}
+
+void PhysicsWorldImpl::colliderReshaped(Collider& c) {
+  if (!c.registered_) return;
+  if (c.shape() == ColliderShape::Character && c.actor_ &&
+      resizeCharacter(static_cast<CharacterController&>(c))) {
+    return;  // same shape, new size: the pairs carry on
+  }
+  std::unique_ptr<PhysicsShape> fresh = buildShape(c);
+  if (!fresh) {
+    colliderDisabled(c, false);  // invalid now: out of the simulation until fixed
+    return;
+  }
+  PhysicsActor* a = c.actor_;
+  if (!a) {
+    freeShape(c);
+    c.physicsShape_ = fresh.release();
+    attachCollider(c);
+    return;
+  }
+  std::unique_ptr<PhysicsShape> old(c.physicsShape_);  // freed once nothing holds it
+  c.physicsShape_ = fresh.release();
+  if (a->kind == ActorKind::Body) {
+    rebuildBody(*a);  // the old shape stays alive until the compound no longer holds it
+    return;
+  }
+  btCollisionObject& o = *a->object;
+  btVector3 mn;
+  btVector3 mx;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
+  o.setCollisionShape(c.physicsShape_->shape.get());
+  a->offset.setOrigin(toBt(c.physicsShape_->offset));
+  o.setWorldTransform(objectPose(c.object()) * a->offset);
+  // Cached pair algorithms belong to the old shape type.
+  dynamics->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(o.getBroadphaseHandle(), dispatcher.get());
+  dynamics->updateSingleAabb(&o);
+  if (a->kind == ActorKind::Static) wakeBodiesIn(mn, mx);
+}
+
+void PhysicsWorldImpl::colliderMaterialChanged(Collider& c) {
+  PhysicsActor* a = c.actor_;
+  if (!a) return;
+  if (a->kind != ActorKind::Body || (!a->children.empty() && a->children.front() == &c)) applyMaterial(*a, c.material_);
+}
+
+void PhysicsWorldImpl::bodyEnabled(RigidBody& b) {
+  knownBodies.insert(&b);
+  if (b.actor_) return;
+  auto* a = new PhysicsActor;
+  a->kind = ActorKind::Body;
+  a->body = &b;
+  a->sceneObject = &b.object();
+  a->layer = clampLayer(b.object().layer());
+  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &emptyShape, btVector3(1, 1, 1));
+  auto rb = std::make_unique<btRigidBody>(info);
+  rb->setUserPointer(a);
+  a->object = std::move(rb);
+  b.actor_ = a;
+
+  // Take over the colliders that now belong to this body, and the triggers riding on it.
+  std::vector<Collider*> found;
+  b.object().getComponentsInChildren<Collider>(found);
+  for (Collider* c : found) {
+    if (!c->registered_ || owningBody(*c) != &b) continue;
+    if (c->isTrigger_ || c->shape() == ColliderShape::Character) {
+      if (c->actor_ && c->actor_->kind == ActorKind::Trigger) {
+        c->actor_->body = &b;
+        c->actor_->mover = true;
+        refilter(*c->actor_);
+      }
+      continue;
+    }
+    if (PhysicsActor* current = c->actor_) {
+      if (current->kind == ActorKind::Body) {
+        removeChild(*current, *c);
+      } else {
+        c->actor_ = nullptr;
+        --colliderCount;
+        destroyActor(current);
+      }
+    }
+    if (!c->physicsShape_) continue;  // invalid shape, already reported
+    c->actor_ = a;
+    a->children.push_back(c);
+    ++colliderCount;
+  }
+  rebuildBody(*a);
+  a->rigid()->setLinearVelocity(b.isKinematic_ ? btVector3(0, 0, 0) : toBt(b.velocity_));
+  a->rigid()->setAngularVelocity(b.isKinematic_ ? btVector3(0, 0, 0) : toBt(b.angularVelocity_));
+  addActor(a);
+}
+
+void PhysicsWorldImpl::bodyDisabled(RigidBody& b, bool destroying) {
+  if (destroying) knownBodies.erase(&b);
+  PhysicsActor* a = b.actor_;
+  if (!a) return;
+  btRigidBody* rb = a->rigid();
+  b.velocity_ = toGlm(rb->getLinearVelocity());
+  b.angularVelocity_ = toGlm(rb->getAngularVelocity());
+  // Its colliders stay in their pairs and become static (or join a body above) at the next flush.
+  for (Collider* c : a->children) {
+    c->actor_ = nullptr;
+    --colliderCount;
+    pendingColliders.emplace_back(c);
+  }
+  a->children.clear();
+  for (PhysicsActor* other : actors) {
+    if (other->kind == ActorKind::Trigger && other->body == &b) {
+      other->body = nullptr;
+      other->mover = false;
+      pendingTriggerRefresh.emplace_back(other->collider);
+    }
+  }
+  b.actor_ = nullptr;
+  destroyActor(a);
+}
+
+void PhysicsWorldImpl::bodySettingsChanged(RigidBody& b) {
+  if (PhysicsActor* a = b.actor_) configureBody(*a);
+}
+
+void PhysicsWorldImpl::bodyKinematicChanged(RigidBody& b) {
+  PhysicsActor* a = b.actor_;
+  if (!a) return;
+  btRigidBody* rb = a->rigid();
+  removeFromWorld(*a);
+  rebuildBody(*a);
+  // A body let go by its animation starts from rest, as a kinematic one has no velocity of its own.
+  rb->setLinearVelocity(btVector3(0, 0, 0));
+  rb->setAngularVelocity(btVector3(0, 0, 0));
+  rb->activate(true);
+  addToWorld(*a);
+}
+
+void PhysicsWorldImpl::flushPending() {
+  if (!pendingBodies.empty()) {
+    for (std::size_t i = 0; i < pendingBodies.size(); ++i) {
+      RigidBody* b = pendingBodies[i].get();
+      if (b && b->actor_) rebuildBody(*b->actor_);
+    }
+    pendingBodies.clear();
+  }
+  if (!pendingTriggerRefresh.empty()) {
+    for (std::size_t i = 0; i < pendingTriggerRefresh.size(); ++i) {
+      Collider* c = pendingTriggerRefresh[i].get();
+      if (!c || !c->actor_ || c->actor_->kind != ActorKind::Trigger) continue;
+      PhysicsActor& a = *c->actor_;
+      a.body = owningBody(*c);
+      a.mover = a.body != nullptr || c->object().getComponentInParent<CharacterController>() != nullptr;
+      refilter(a);
+    }
+    pendingTriggerRefresh.clear();
+  }
+  if (!pendingColliders.empty()) {
+    // Attaching may queue more (a body rebuilt); loop by index.
+    for (std::size_t i = 0; i < pendingColliders.size(); ++i) {
+      Collider* c = pendingColliders[i].get();
+      if (c && c->registered_ && !c->actor_) attachCollider(*c);
+    }
+    pendingColliders.clear();
+  }
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorldImpl::stepPhysics(float seconds) {
+  flushPending();
+  syncFromTransforms(seconds);
+  // One fixed step, no substeps: the engine keeps the accumulator.
+  dynamics->stepSimulation(seconds, 0, seconds);
+  writeBackPoses();
+  gatherContacts();
+  lastStep = seconds;
+}
+
+void PhysicsWorldImpl::reportBadPose(PhysicsActor& a, std::uint32_t stamp, const char* outcome) {
+  if (a.badPoseStamp == stamp) return;
+  a.badPoseStamp = stamp;
+  const Component& owner = a.kind == ActorKind::Body ? static_cast<const Component&>(*a.body)
+                                                     : static_cast<const Component&>(*a.collider);
+  Log::error("{}: the transform holds a position or rotation that is not a finite number; {}", describe(owner),
+             outcome);
+}
+
+void PhysicsWorldImpl::syncFromTransforms(float dt) {
+  for (std::size_t i = 0; i < actors.size(); ++i) {
+    PhysicsActor& a = *actors[i];
+    SceneObject& o = *a.sceneObject;
+    Transform& t = o.transform();
+    if (const int layer = clampLayer(o.layer()); layer != a.layer) {
+      a.layer = layer;
+      refilter(a);
+    }
+    const std::uint32_t stamp = poseStampOf(t);
+    const bool moved = stamp != a.poseStamp;
+
+    if (a.kind != ActorKind::Body) {
+      if (!moved) continue;
+      const btTransform pose = objectPose(o);
+      if (!isFinite(toGlm(pose.getOrigin())) || !isFinite(toGlm(pose.getRotation()))) {
+        reportBadPose(a, stamp, "the collider stays where it was");
+        continue;
+      }
+      a.poseStamp = stamp;
+      if (t.lossyScale() != a.collider->physicsShape_->scale) {
+        reshapeQueue.emplace_back(a.collider);  // after the loop: it may remove this actor
+        continue;
+      }
+      btCollisionObject& obj = *a.object;
+      btVector3 mn;
+      btVector3 mx;
+      obj.getCollisionShape()->getAabb(obj.getWorldTransform(), mn, mx);
+      obj.setWorldTransform(pose * a.offset);
+      obj.setInterpolationWorldTransform(obj.getWorldTransform());
+      dynamics->updateSingleAabb(&obj);
+      if (a.kind == ActorKind::Static) {
+        btVector3 mn2;
+        btVector3 mx2;
+        obj.getCollisionShape()->getAabb(obj.getWorldTransform(), mn2, mx2);
+        mn.setMin(mn2);
+        mx.setMax(mx2);
+        wakeBodiesIn(mn, mx);
+      }
+      continue;
+    }
+
+    RigidBody& b = *a.body;
+    btRigidBody* rb = a.rigid();
+    if (moved) {
+      const btTransform pose = objectPose(o);
+      if (!isFinite(toGlm(pose.getOrigin())) || !isFinite(toGlm(pose.getRotation()))) {
+        reportBadPose(a, stamp, "it is put back to the body's pose");
+        t.setPosition(a.lastGoodPosition);
+        t.setRotation(a.lastGoodRotation);
+        a.poseStamp = poseStampOf(t);
+      } else {
+        a.poseStamp = stamp;
+        const btTransform target = pose * a.offset;
+        if (a.dynamic) {
+          rb->setCenterOfMassTransform(target);  // a teleport: the velocity stays
+          rb->activate(true);
+        } else {
+          const btTransform& from = rb->getWorldTransform();
+          if ((target.getOrigin() - from.getOrigin()).length() > kKinematicTeleportDistance) {
+            rb->setCenterOfMassTransform(target);
+          } else {
+            // Bullet derives the kinematic velocity from this move, so the contacts carry.
+            rb->setWorldTransform(target);
+          }
+        }
+        a.lastGoodPosition = toGlm(pose.getOrigin());
+        a.lastGoodRotation = toGlm(pose.getRotation());
+      }
+    }
+
+    if (!a.dynamic) {
+      btVector3 lin;
+      btVector3 ang;
+      btTransformUtil::calculateVelocity(rb->getInterpolationWorldTransform(), rb->getWorldTransform(), dt, lin, ang);
+      a.stepVelocity = toGlm(lin);
+      a.stepAngularVelocity = toGlm(ang);
+      a.stepCentre = toGlm(rb->getWorldTransform().getOrigin());
+      continue;
+    }
+
+    if (a.hasPending) rb->activate(true);
+    a.wasActive = rb->isActive();
+    if (!a.wasActive) {
+      a.stepVelocity = glm::vec3(0.0f);
+      a.stepAngularVelocity = glm::vec3(0.0f);
+      continue;
+    }
+    glm::vec3 v = toGlm(rb->getLinearVelocity()) + a.pendingVelocityChange +
+                  (a.pendingAcceleration + (b.useGravity_ ? gravity : glm::vec3(0.0f))) * dt;
+    v *= std::max(0.0f, 1.0f - b.drag_ * dt);
+    glm::vec3 w(0.0f);
+    if (!b.freezeRotation_) {
+      w = toGlm(rb->getAngularVelocity()) + a.pendingAngularChange + a.pendingAngularAcceleration * dt;
+      w *= std::max(0.0f, 1.0f - b.angularDrag_ * dt);
+      const float speed = glm::length(w);
+      if (speed > b.maxAngularVelocity_ && speed > 0.0f) w *= std::max(0.0f, b.maxAngularVelocity_) / speed;
+    }
+    rb->setLinearVelocity(toBt(v));
+    rb->setAngularVelocity(toBt(w));
+    a.pendingAcceleration = a.pendingVelocityChange = glm::vec3(0.0f);
+    a.pendingAngularAcceleration = a.pendingAngularChange = glm::vec3(0.0f);
+    a.hasPending = false;
+    a.stepVelocity = v;
+    a.stepAngularVelocity = w;
+    a.stepCentre = toGlm(rb->getCenterOfMassPosition());
+  }
+  if (!reshapeQueue.empty()) {
+    for (std::size_t i = 0; i < reshapeQueue.size(); ++i) {
+      if (Collider* c = reshapeQueue[i].get()) colliderReshaped(*c);
+    }
+    reshapeQueue.clear();
+  }
+}
+
+void PhysicsWorldImpl::writeBackPoses() {
+  for (PhysicsActor* ap : actors) {
+    PhysicsActor& a = *ap;
+    if (a.kind != ActorKind::Body || !a.dynamic) continue;
+    btRigidBody* rb = a.rigid();
+    if (!a.wasActive && !rb->isActive()) continue;  // asleep all step: nothing moved
+    const btTransform pose = rb->getWorldTransform() * a.offset.inverse();
+    const glm::vec3 p = toGlm(pose.getOrigin());
+    const glm::quat q = toGlm(pose.getRotation());
+    if (!isFinite(p) || !isFinite(q) || !isFinite(toGlm(rb->getLinearVelocity()))) {
+      Log::error("{}: the simulation produced a pose that is not a finite number; the body is put back at rest",
+                 describe(*a.body));
+      const btTransform good(toBt(a.lastGoodRotation), toBt(a.lastGoodPosition));
+      rb->setCenterOfMassTransform(good * a.offset);
+      rb->setLinearVelocity(btVector3(0, 0, 0));
+      rb->setAngularVelocity(btVector3(0, 0, 0));
+      continue;
+    }
+    Transform& t = a.sceneObject->transform();
+    t.setPosition(p);
+    t.setRotation(q);
+    a.poseStamp = poseStampOf(t);
+    a.lastGoodPosition = p;
+    a.lastGoodRotation = q;
+  }
+}
+
+}  // namespace zq
