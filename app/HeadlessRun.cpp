@@ -1,5 +1,7 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "engine/core/World.h"
@@ -19,9 +21,22 @@ nlohmann::json prefsAsJson(const PreferenceStore& store) {
   return out;
 }
 
+// Level builders follow an object through a run to tune a course or an input script.
+void traceObject(World& world, const std::string& name) {
+  SceneObject* o = world.find(name);
+  if (!o) {
+    std::fprintf(stderr, "frame %llu: no active object '%s'\n", static_cast<unsigned long long>(world.time().frameCount()),
+                 name.c_str());
+    return;
+  }
+  const glm::vec3 p = o->transform().position();
+  std::fprintf(stderr, "frame %llu t=%.2f: %s at (%.2f, %.2f, %.2f)\n", static_cast<unsigned long long>(world.time().frameCount()),
+               world.time().time(), name.c_str(), p.x, p.y, p.z);
+}
+
 }  // namespace
 
-nlohmann::json runHeadless(const HeadlessOptions& options) {
+nlohmann::ordered_json runHeadless(const HeadlessOptions& options) {
   const std::size_t errorsBefore = Log::errorCount();
   std::unique_ptr<PreferenceStore> store;
   if (options.memoryOnlySave) {
@@ -41,10 +56,13 @@ nlohmann::json runHeadless(const HeadlessOptions& options) {
   const std::string scene = options.scene.empty() ? world.scenes().firstScene() : options.scene;
   if (!world.scenes().loadNow(scene)) return {{"error", "scene '" + scene + "' did not load"}};
 
-  for (int i = 0; i < options.frames; ++i) world.frame(options.dt);
+  for (int i = 0; i < options.frames; ++i) {
+    world.frame(options.dt);
+    if (!options.trace.empty() && (i + 1) % std::max(1, options.traceEvery) == 0) traceObject(world, options.trace);
+  }
   world.sendAppQuit();
 
-  nlohmann::json summary;
+  nlohmann::ordered_json summary;
   summary["scene"] = world.scenes().currentName();
   summary["frames"] = options.frames;
   summary["game_time"] = world.time().time();

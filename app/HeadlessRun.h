@@ -16,10 +16,12 @@ struct HeadlessOptions {
   int frames = 600;
   float dt = 0.02f;
   bool printPrefs = false;
+  std::string trace;    // an object whose position goes to standard error every traceEvery frames
+  int traceEvery = 25;
   bool memoryOnlySave = false;  // tests: keep the preference store in memory
 };
 
 /// Runs the scene; the summary line, or {"error": ...} when it could not start.
-nlohmann::json runHeadless(const HeadlessOptions& options);
+nlohmann::ordered_json runHeadless(const HeadlessOptions& options);
 
 }  // namespace zq

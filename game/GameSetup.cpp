@@ -7,7 +7,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiEventSystem.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/RegisterComponents.h"
+#include "game/ball/BallController.h"
+#include "game/flow/PrefKeys.h"
 
 namespace zq {
 
@@ -34,6 +37,14 @@ bool GameSetup::loadInputScript(const std::string& file) {
   return true;
 }
 
-void GameSetup::writeSummary(nlohmann::json&) const {}
+void GameSetup::writeSummary(nlohmann::ordered_json& summary) const {
+  PreferenceStore& prefs = world_.prefs();
+  const BallController* ball = world_.findObjectOfType<BallController>(true);
+  summary["health"] = ball ? nlohmann::ordered_json(ball->health) : nlohmann::ordered_json(nullptr);
+  summary["won"] = ball && ball->levelWon();
+  summary["diamond"] = prefs.readInt(prefkey::Diamond);
+  summary["total_diamond"] = prefs.readInt(prefkey::TotalDiamond);
+  summary["respawns"] = ball ? ball->respawnCount() : 0;
+}
 
 }  // namespace zq

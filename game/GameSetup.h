@@ -20,7 +20,7 @@ class GameSetup {
   /// Feeds the world's input from a script file; false (logged) when it does not parse.
   bool loadInputScript(const std::string& file);
   /// Adds what the game knows of the current play to the headless summary.
-  void writeSummary(nlohmann::json& summary) const;
+  void writeSummary(nlohmann::ordered_json& summary) const;
 
  private:
   World& world_;

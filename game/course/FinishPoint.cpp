@@ -16,7 +16,9 @@ void FinishPoint::start() {
 
 void FinishPoint::onTriggerEnter(Collider& other) {
   if (!other.object().compareTag("Ball")) return;
-  Log::error("FinishPoint");
+  // A marker that the finish was reached, not a failure: a warning keeps it visible without
+  // counting as an error in the headless summary.
+  Log::warning("FinishPoint");
   world().prefs().writeInt(prefkey::FinishReached, prefkey::FinishReachedOn);
   startCounting = true;
 }

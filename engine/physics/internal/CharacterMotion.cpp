@@ -8,8 +8,6 @@
 // taken back and the move is made again without it.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -25,6 +23,8 @@ constexpr int kSlideIterations = 4;
 constexpr int kRecoverIterations = 4;
 constexpr int kMaxHits = 8;
 constexpr float kTiny = 1e-5f;
+// Closer than the skin by less than this is left alone: no pushing back and forth (m).
+constexpr float kRecoverSlack = 0.01f;
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 
 struct Motion {
@@ -66,7 +66,9 @@ struct Motion {
       return len;
     }
     met = true;
-    const float travel = std::clamp(hit.fraction * reach - skin, 0.0f, len);
+    // Keep the skin measured across the surface, also when meeting it at a slant.
+    const float facing = std::max(-glm::dot(dir, hit.normal), 0.5f);
+    const float travel = std::clamp(hit.fraction * reach - skin / facing, 0.0f, len);
     pos += dir * travel;
     record(hit, dir, travel);
     return travel;
@@ -120,17 +122,17 @@ struct Motion {
     }
   }
 
-  // Pushes the capsule out of anything it overlaps (moving platforms, a grown capsule).
+  // Pushes the capsule out of anything it overlaps or comes closer to than the skin (moving
+  // platforms, a grown capsule, a step that brought it beside a wall).
   void recover(std::vector<PhysicsWorldImpl::Penetration>& scratch) {
     for (int i = 0; i < kRecoverIterations; ++i) {
-      impl.contactTest(const_cast<btConvexShape&>(shape), at(pos), filter, 0.0f, scratch);
+      impl.contactTest(const_cast<btConvexShape&>(shape), at(pos), filter, skin, scratch);
       const PhysicsWorldImpl::Penetration* deepest = nullptr;
       for (const auto& p : scratch) {
-        if (p.distance < -1e-4f && (!deepest || p.distance < deepest->distance)) deepest = &p;
+        if (p.distance < skin - kRecoverSlack && (!deepest || p.distance < deepest->distance)) deepest = &p;
       }
       if (!deepest) return;
-      if (getenv("ZQDBG")) fprintf(stderr, "recover d=%g n=(%g %g %g)\n", deepest->distance, deepest->normal.x, deepest->normal.y, deepest->normal.z);
-      pos += deepest->normal * (-deepest->distance + 1e-4f);
+      pos += deepest->normal * (skin - deepest->distance);
     }
   }
 };

@@ -1,8 +1,6 @@
 // Ray, sweep and contact queries. They filter candidates by layer, trigger flag and an object
 // to ignore, and keep their scratch space in the world so they do not allocate.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/internal/PhysicsWorldImpl.h"
@@ -51,7 +49,6 @@ class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
                                  ? r.m_hitNormalLocal
                                  : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     // A surface the shape moves away from does not stop it.
-    if (getenv("ZQDBG")) fprintf(stderr, "  cand frac=%g n=(%g %g %g) dir=(%g %g %g)\n", r.m_hitFraction, normal.x(), normal.y(), normal.z(), direction_.x(), direction_.y(), direction_.z());
     if (normal.dot(direction_) >= 0.0f) return m_closestHitFraction;
     index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);

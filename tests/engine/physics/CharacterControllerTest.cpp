@@ -73,9 +73,14 @@ TEST_F(CharacterControllerTest, StopsAtAWallAndSlidesAlongIt) {
   EXPECT_NEAR(pos().x, 2.0f - 0.5f - 0.08f, 0.02f);
   EXPECT_TRUE(hasFlag(cc->collisionFlags(), CollisionFlags::Sides));
   EXPECT_TRUE(cc->isGrounded());
-  EXPECT_EQ(hits->lastHit.object(), &wall);
-  EXPECT_NEAR(hits->lastHit.normal.x, -1.0f, 1e-3f);
-  EXPECT_NEAR(hits->lastHit.moveDirection.x, 1.0f, 1e-3f);
+  const CharacterHit* wallHit = nullptr;
+  for (const CharacterHit& h : hits->characterHits) wallHit = h.object() == &wall ? &h : wallHit;
+  ASSERT_NE(wallHit, nullptr);
+  EXPECT_EQ(wallHit->controller.get(), cc);
+  EXPECT_NEAR(wallHit->normal.x, -1.0f, 1e-3f);
+  EXPECT_NEAR(wallHit->point.x, 2.0f, 1e-2f);
+  EXPECT_NEAR(wallHit->moveDirection.x, 1.0f, 1e-3f);
+  EXPECT_EQ(hits->lastHit.object()->name(), "Floor") << "the down pass comes last";
 
   // Diagonally into the wall: the along-wall part carries on.
   const float z = pos().z;
@@ -92,13 +97,16 @@ TEST_F(CharacterControllerTest, ClimbsSlopesUpToTheSlopeLimit) {
   };
   for (const Case c : {Case{25.0f, true}, Case{60.0f, false}}) {
     SCOPED_TRACE(c.degrees);
-    SceneObject& ramp = staticBox("Ramp", {5.0f, 0.0f, 30.0f}, {6.0f, 0.2f, 6.0f});
-    ramp.transform().setEulerAngles({0.0f, 0.0f, c.degrees});  // rising towards +x
+    // Rising towards +x out of the floor at x = 1.5.
+    const float angle = glm::radians(c.degrees);
+    SceneObject& ramp = staticBox("Ramp", {1.5f + 0.1f / std::sin(angle), 0.0f, 30.0f}, {8.0f, 0.2f, 6.0f});
+    ramp.transform().setEulerAngles({0.0f, 0.0f, c.degrees});
     player->transform().setPosition({0.0f, kStandY, 30.0f});
     walk({0.0f, 0.0f, 0.0f}, 5);
     walk({0.05f, 0.0f, 0.0f}, 60);
     if (c.climbs) {
-      EXPECT_GT(pos().y, kStandY + 0.5f);
+      EXPECT_GT(pos().x, 2.5f);
+      EXPECT_NEAR(pos().y, kStandY + (pos().x - 1.5f) * std::tan(angle), 0.1f) << "on the ramp";
     } else {
       EXPECT_LT(pos().y, kStandY + 0.4f) << "no further than the step offset";
       EXPECT_LT(pos().x, 3.5f);

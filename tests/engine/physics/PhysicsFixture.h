@@ -29,6 +29,7 @@ struct ContactLog : Component {
   Collision lastCollision;
   Collision firstEnter;
   CharacterHit lastHit;
+  std::vector<CharacterHit> characterHits;
 
   int count(const std::string& event) const {
     int n = 0;
@@ -54,6 +55,7 @@ struct ContactLog : Component {
   }
   void onCharacterHit(const CharacterHit& h) override {
     lastHit = h;
+    characterHits.push_back(h);
     entries.push_back({"hit", h.object() ? h.object()->name() : ""});
   }
 };

@@ -134,6 +134,7 @@ TEST_F(Course, ABallRollingThroughTheCourseTripsEachTriggerOnce) {
   EXPECT_EQ(prefs().readInt(prefkey::FinishReached), prefkey::FinishReachedOn);
   EXPECT_EQ(prefs().readInt(prefkey::LevelPassed), 3);
   EXPECT_EQ(t.logs.count("FinishPoint"), 1u);
+  EXPECT_EQ(t.logs.count(LogLevel::Error), 0u);
 }
 
 struct FinishCase {

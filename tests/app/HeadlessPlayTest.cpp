@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/HeadlessRun.h"
+
+namespace zq {
+namespace {
+
+// The shipped input scripts play the test course to its two ends.
+nlohmann::ordered_json play(const std::string& script, int frames) {
+  HeadlessOptions o;
+  o.contentDir = ZQ_CONTENT_DIR;
+  o.scene = "TestCourse";
+  o.inputFile = std::string(ZQ_CONTENT_DIR) + "/inputs/" + script;
+  o.frames = frames;
+  o.memoryOnlySave = true;
+  return runHeadless(o);
+}
+
+TEST(HeadlessPlay, TheWinningScriptWinsTheTestCourse) {
+  const auto summary = play("TestCourse-win.json", 2500);
+  ASSERT_FALSE(summary.contains("error")) << summary.dump();
+  EXPECT_EQ(summary["scene"], "TestCourse");
+  EXPECT_EQ(summary["won"], true) << summary.dump();
+  EXPECT_EQ(summary["health"], 4);
+  EXPECT_EQ(summary["diamond"], 10);       // two plain diamonds, 5 each
+  EXPECT_EQ(summary["total_diamond"], 2);  // two persistent gems
+  EXPECT_EQ(summary["errors"], 0);
+}
+
+TEST(HeadlessPlay, TheLosingScriptRunsOutOfHealth) {
+  const auto summary = play("TestCourse-lose.json", 2000);
+  ASSERT_FALSE(summary.contains("error")) << summary.dump();
+  EXPECT_EQ(summary["won"], false);
+  EXPECT_EQ(summary["health"], 0) << summary.dump();
+  EXPECT_EQ(summary["errors"], 0);
+}
+
+TEST(HeadlessPlay, BadStartsAreReportedNotPlayed) {
+  HeadlessOptions o;
+  o.contentDir = ZQ_CONTENT_DIR;
+  o.memoryOnlySave = true;
+  o.scene = "NoSuchScene";
+  EXPECT_TRUE(runHeadless(o).contains("error"));
+  o.scene = "TestCourse";
+  o.inputFile = "/nonexistent/input.json";
+  EXPECT_TRUE(runHeadless(o).contains("error"));
+}
+
+}  // namespace
+}  // namespace zq
