@@ -1,12 +1,12 @@
 #include "engine/input/ScriptedInput.h"
 
+#include "engine/core/TextFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 namespace zq {
 namespace {
@@ -290,14 +290,12 @@ bool ScriptedInput::loadText(std::string_view text, const std::string& file, std
 }
 
 bool ScriptedInput::loadFile(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!readTextFile(path, text)) {
     error = path + ": cannot be read";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return loadText(text.str(), path, error);
+  return loadText(text, path, error);
 }
 
 void ScriptedInput::collect(std::uint64_t frame, std::vector<InputEvent>& out) {

@@ -3,26 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/TextFile.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace zq {
 namespace fs = std::filesystem;
-
-namespace {
-bool readFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
-}
-}  // namespace
 
 SceneManager::SceneManager(World& world) : world_(world) {}
 SceneManager::~SceneManager() = default;
@@ -32,7 +20,7 @@ std::vector<LoadError> SceneManager::setContentDir(const std::string& contentDir
   std::vector<LoadError> errors;
   const std::string buildFile = (fs::path(contentDir) / "build.json").string();
   std::string text;
-  if (!readFile(buildFile, text)) {
+  if (!readTextFile(buildFile, text)) {
     errors.push_back(LoadError{buildFile, "", "", "cannot read the build list"});
   } else {
     errors = setBuildList(text, buildFile);
@@ -46,7 +34,7 @@ std::vector<LoadError> SceneManager::setContentDir(const std::string& contentDir
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& f : files) {
-      if (!readFile(f.string(), text)) {
+      if (!readTextFile(f.string(), text)) {
         errors.push_back(LoadError{f.string(), "", "", "cannot read the template file"});
         continue;
       }
@@ -131,7 +119,7 @@ SceneManager::Built SceneManager::buildScene(std::string_view name, bool collect
   std::string text;
   if (auto it = sceneTexts_.find(name); it != sceneTexts_.end()) {
     text = it->second;
-  } else if (!readFile(file, text)) {
+  } else if (!readTextFile(file, text)) {
     out.errors.push_back(LoadError{file, "", "", "cannot read the scene file"});
     return out;
   }

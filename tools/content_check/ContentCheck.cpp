@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
+#include "engine/core/TextFile.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
@@ -25,15 +24,6 @@ std::vector<fs::path> jsonFilesIn(const fs::path& dir) {
   }
   std::sort(files.begin(), files.end());
   return files;
-}
-
-bool readFile(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
 }
 
 void append(std::vector<LoadError>& to, std::vector<LoadError> from) {
@@ -63,7 +53,7 @@ ContentReport checkContent(const std::string& contentDir) {
   for (const fs::path& file : jsonFilesIn(fs::path(contentDir) / "templates")) {
     ++report.templates;
     std::string text;
-    if (!readFile(file, text)) continue;  // already reported
+    if (!readTextFile(file.string(), text)) continue;  // already reported
     std::vector<LoadError> parseErrors;  // already reported by setContentDir
     auto t = SceneLoader::parseTemplateFile(text, file.string(), parseErrors);
     if (!t) continue;

@@ -50,6 +50,8 @@ void PhysicsWorldImpl::gatherContacts() {
       if (!a->dynamic && !b->dynamic) continue;
     }
     const float limit = trigger ? kTriggerDistance : kContactDistance;
+    const bool resting = !trigger && !(a->dynamic && manifold->getBody0()->isActive()) &&
+                         !(b->dynamic && manifold->getBody1()->isActive());
     const std::size_t firstOfManifold = gathered.size();
     for (int p = 0; p < points; ++p) {
       const btManifoldPoint& pt = manifold->getContactPoint(p);
@@ -69,6 +71,7 @@ void PhysicsWorldImpl::gatherContacts() {
         fresh.first = first;
         fresh.second = second;
         fresh.trigger = trigger;
+        fresh.resting = resting;
         const PhysicsActor& fa = swap ? *b : *a;
         const PhysicsActor& sa = swap ? *a : *b;
         fresh.relativeVelocity = sa.velocityAt(point) - fa.velocityAt(point);
@@ -83,51 +86,53 @@ void PhysicsWorldImpl::gatherContacts() {
     }
   }
 
-  std::sort(gathered.begin(), gathered.end(), [](const ContactPair& x, const ContactPair& y) { return x.key < y.key; });
+  // Sort small keys rather than the pairs; the index breaks ties so merging keeps manifold order.
+  order.clear();
+  for (std::size_t i = 0; i < gathered.size(); ++i) order.push_back({gathered[i].key, static_cast<std::uint32_t>(i)});
+  std::sort(order.begin(), order.end(), [](const SortKey& x, const SortKey& y) {
+    return x.key < y.key || (x.key == y.key && x.index < y.index);
+  });
   // Compound bodies and meshes can give one collider pair several manifolds: merge them.
-  if (!gathered.empty()) {
-    std::size_t out = 0;
-    for (std::size_t i = 1; i < gathered.size(); ++i) {
-      ContactPair& kept = gathered[out];
-      ContactPair& next = gathered[i];
-      if (next.key == kept.key) {
-        for (int k = 0; k < next.contactCount && kept.contactCount < Collision::kMaxContacts; ++k) {
-          kept.contacts[static_cast<std::size_t>(kept.contactCount++)] = next.contacts[static_cast<std::size_t>(k)];
-        }
-      } else {
-        gathered[++out] = next;
+  sorted.clear();
+  for (const SortKey& o : order) {
+    const ContactPair& p = gathered[o.index];
+    if (!sorted.empty() && sorted.back().key == p.key) {
+      ContactPair& kept = sorted.back();
+      for (int k = 0; k < p.contactCount && kept.contactCount < Collision::kMaxContacts; ++k) {
+        kept.contacts[static_cast<std::size_t>(kept.contactCount++)] = p.contacts[static_cast<std::size_t>(k)];
       }
+    } else {
+      sorted.push_back(p);
     }
-    gathered.resize(out + 1);
   }
 
   // Compare with the last step: both sorted by key.
   exits.clear();
   std::size_t i = 0;
   std::size_t j = 0;
-  while (i < pairs.size() || j < gathered.size()) {
+  while (i < pairs.size() || j < sorted.size()) {
     if (i < pairs.size() && !pairs[i].alive()) {
       ++i;
       continue;
     }
-    if (j == gathered.size() || (i < pairs.size() && pairs[i].key < gathered[j].key)) {
+    if (j == sorted.size() || (i < pairs.size() && pairs[i].key < sorted[j].key)) {
       if (pairs[i].entered) {
         ContactPair& e = exits.emplace_back(pairs[i]);
         e.event = ContactPair::Event::Exit;
         e.contactCount = 0;
       }
       ++i;
-    } else if (i == pairs.size() || gathered[j].key < pairs[i].key) {
-      gathered[j].event = ContactPair::Event::Enter;
+    } else if (i == pairs.size() || sorted[j].key < pairs[i].key) {
+      sorted[j].event = ContactPair::Event::Enter;
       ++j;
     } else {
-      gathered[j].entered = pairs[i].entered;
-      gathered[j].event = pairs[i].entered ? ContactPair::Event::Stay : ContactPair::Event::Enter;
+      sorted[j].entered = pairs[i].entered;
+      sorted[j].event = pairs[i].entered ? ContactPair::Event::Stay : ContactPair::Event::Enter;
       ++i;
       ++j;
     }
   }
-  pairs.swap(gathered);
+  pairs.swap(sorted);
 }
 
 void PhysicsWorldImpl::dropPairs(Collider& c, bool destroying) {
@@ -162,6 +167,8 @@ void PhysicsWorldImpl::dispatchContacts() {
     ContactPair& p = pairs[k];
     if (!p.alive()) continue;
     if (p.event == ContactPair::Event::Enter) p.entered = true;
+    // Like enter and exit, a stay of a sleeping pile is news to nobody: it is kept, not sent.
+    if (p.event == ContactPair::Event::Stay && p.resting) continue;
     deliver(p);
   }
   dispatching = false;
@@ -183,7 +190,8 @@ void PhysicsWorldImpl::deliverSide(ContactPair& p, Collider& self, Collider& oth
     for (const auto& c : body->object().components()) receivers.emplace_back(c.get());
   }
 
-  Collision collision;
+  // One collision record, reused: filling it costs less than building one per callback.
+  Collision& collision = scratchCollision;
   if (!p.trigger) {
     collision.otherObject = &other.object();
     collision.otherCollider = &other;
@@ -192,9 +200,9 @@ void PhysicsWorldImpl::deliverSide(ContactPair& p, Collider& self, Collider& oth
     collision.relativeVelocity = selfIsSecond ? -p.relativeVelocity : p.relativeVelocity;
     collision.contactCount = p.contactCount;
     for (int k = 0; k < p.contactCount; ++k) {
-      ContactPoint cp = p.contacts[static_cast<std::size_t>(k)];
+      ContactPoint& cp = collision.contacts[static_cast<std::size_t>(k)];
+      cp = p.contacts[static_cast<std::size_t>(k)];
       if (selfIsSecond) cp.normal = -cp.normal;
-      collision.contacts[static_cast<std::size_t>(k)] = cp;
     }
   }
 

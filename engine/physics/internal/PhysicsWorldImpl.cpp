@@ -82,7 +82,7 @@ bool isFinite(const glm::quat& q) {
 
 PhysicsWorldImpl::PhysicsWorldImpl(World& w, PhysicsWorld& o) : world(w), owner(o) {
   configuration = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+  dispatcher = makeDispatcher(configuration.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
@@ -98,6 +98,8 @@ PhysicsWorldImpl::PhysicsWorldImpl(World& w, PhysicsWorld& o) : world(w), owner(
 
   pairs.reserve(2048);
   gathered.reserve(2048);
+  sorted.reserve(2048);
+  order.reserve(2048);
   exits.reserve(256);
   pendingExits.reserve(256);
   exitsNow.reserve(256);
@@ -378,6 +380,7 @@ void PhysicsWorldImpl::rebuildBody(PhysicsActor& a) {
   const bool inWorld = rb->getBroadphaseHandle() != nullptr;
   if (inWorld) removeFromWorld(a);
   rb->setCollisionShape(shape);
+  a.hasOffset = !a.offset.getOrigin().isZero();
   if (!a.children.empty()) applyMaterial(a, a.children.front()->material_);
   configureBody(a);
   rb->setCenterOfMassTransform(bodyPose * a.offset);
@@ -747,7 +750,7 @@ void PhysicsWorldImpl::writeBackPoses() {
     if (a.kind != ActorKind::Body || !a.dynamic) continue;
     btRigidBody* rb = a.rigid();
     if (!a.wasActive && !rb->isActive()) continue;  // asleep all step: nothing moved
-    const btTransform pose = rb->getWorldTransform() * a.offset.inverse();
+    const btTransform pose = a.hasOffset ? rb->getWorldTransform() * a.offset.inverse() : rb->getWorldTransform();
     const glm::vec3 p = toGlm(pose.getOrigin());
     const glm::quat q = toGlm(pose.getRotation());
     if (!isFinite(p) || !isFinite(q) || !isFinite(toGlm(rb->getLinearVelocity()))) {

@@ -47,6 +47,8 @@ inline btQuaternion toBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 bool isFinite(const glm::vec3& v);
 bool isFinite(const glm::quat& q);
+/// Bullet's dispatcher with an overlap-only test for triggers (TriggerDispatcher.cpp).
+std::unique_ptr<btCollisionDispatcher> makeDispatcher(btCollisionConfiguration* configuration);
 /// "BoxCollider on 'Course/Floor'", for log lines.
 std::string describeComponent(const Component& c);
 
@@ -69,6 +71,7 @@ struct PhysicsActor {
   std::vector<Collider*> children;            // Body: its colliders by compound child index
   SceneObject* sceneObject = nullptr;         // whose transform the actor follows
   btTransform offset = btTransform::getIdentity();  // object frame to collision object frame
+  bool hasOffset = false;                     // bodies: offset is not the identity
   std::uint32_t poseStamp = 0;                // transform versions when last synced
   std::uint32_t badPoseStamp = 0;             // a non-finite pose already reported
   int layer = 0;
@@ -107,6 +110,7 @@ struct ContactPair {
   Collider* second = nullptr;
   bool trigger = false;
   bool entered = false;        // onEnter was delivered
+  bool resting = false;        // a solid pair with no simulated body awake: no stay callbacks
   Event event = Event::Enter;
   glm::vec3 relativeVelocity{0.0f};  // second's velocity relative to first at the contact
   int contactCount = 0;
@@ -242,11 +246,18 @@ struct PhysicsWorldImpl {
 
   // Contact state: pairs of the last step (sorted by key) and this step's gathering.
   std::vector<ContactPair> pairs;
-  std::vector<ContactPair> gathered;
+  std::vector<ContactPair> gathered;      // this step's, in manifold order
+  struct SortKey {
+    std::uint64_t key;
+    std::uint32_t index;
+  };
+  std::vector<SortKey> order;
+  std::vector<ContactPair> sorted;        // this step's, by key; becomes `pairs`
   std::vector<ContactPair> exits;         // pairs that stopped touching in the last step
   std::vector<ContactPair> pendingExits;  // pairs dropped between steps (a collider left)
   std::vector<ContactPair> exitsNow;      // pendingExits being delivered
   std::vector<Ref<Component>> receivers;
+  Collision scratchCollision;
   bool dispatching = false;
 
   // Query scratch space, kept so queries do not allocate.
