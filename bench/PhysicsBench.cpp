@@ -11,7 +11,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -131,7 +130,6 @@ void BM_PhysicsStep_Engine(benchmark::State& state) {
   int asleep = 0;
   for (zq::RigidBody* b : world.findObjectsOfType<zq::RigidBody>()) asleep += b->isSleeping() ? 1 : 0;
   state.counters["asleep"] = asleep;
-  for (zq::PhysicsActor* a : world.service<zq::PhysicsWorld>()->impl().actors) if (a->kind != zq::ActorKind::Body) state.counters["floorstate"] = a->object->getActivationState();
 }
 BENCHMARK(BM_PhysicsStep_Engine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -95,5 +95,17 @@ TEST_F(BadInputTest, NonFiniteTransformIsPutBackAndReportedOnce) {
   EXPECT_TRUE(physics.raycast({0.0f, 5.0f, 10.0f}, {0.0f, -1.0f, 0.0f}, hit)) << "the wall stayed where it was";
 }
 
+TEST(PhysicsNotInstalled, ComponentsSaySoAndStayOut) {
+  LogCapture logs;
+  World w;
+  SceneObject& o = w.createObject("Lonely");
+  o.addComponent<RigidBody>();
+  o.addComponent<SphereCollider>();
+  w.frame(0.02f);
+  EXPECT_TRUE(logs.contains("RigidBody on 'Lonely': physics is not installed")) << logs.text();
+  EXPECT_TRUE(logs.contains("SphereCollider on 'Lonely': physics is not installed")) << logs.text();
+  EXPECT_FALSE(o.getComponent<RigidBody>()->inSimulation());
+}
+
 }  // namespace
 }  // namespace zq::test

@@ -125,6 +125,10 @@ TEST_F(CharacterControllerTest, ShrinksWhileRunningToPassUnderALowCeiling) {
   EXPECT_GT(pos().x, 3.0f);
   EXPECT_NEAR(pos().y, kStandY, 0.02f);
   EXPECT_EQ(cc->height(), 1.0f);
+  // A jump under the ceiling stops a skin below it.
+  EXPECT_TRUE(hasFlag(cc->move({0.0f, 1.0f, 0.0f}), CollisionFlags::Above));
+  EXPECT_NEAR(pos().y, 1.5f - 0.08f, 0.02f);
+  EXPECT_FALSE(cc->isGrounded());
 }
 
 TEST_F(CharacterControllerTest, TriggersSeeTheCharacterAndBodiesBounceOffIt) {
