@@ -5,13 +5,6 @@
 //
 // Bullet allocates through btAlignedAlloc, which does not reach operator new: it is routed
 // there with btAlignedAllocSetCustom, so the allocation counter sees Bullet's allocations too.
-#include "AllocationCounter.h"
-#include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/physics/SphereCollider.h"
-
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -21,6 +14,13 @@
 #include <memory>
 #include <new>
 #include <vector>
+
+#include "AllocationCounter.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace {
 

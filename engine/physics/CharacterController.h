@@ -22,12 +22,12 @@ class RigidBody;
 /// controller's object once the move is done.
 struct CharacterHit {
   Ref<CharacterController> controller;
-  Ref<Collider> collider;    // what was hit
-  Ref<RigidBody> rigidbody;  // its body, empty when static
-  glm::vec3 point{0.0f};     // world contact point (m)
-  glm::vec3 normal{0.0f};    // unit surface normal, towards the controller
+  Ref<Collider> collider;         // what was hit
+  Ref<RigidBody> rigidbody;       // its body, empty when static
+  glm::vec3 point{0.0f};          // world contact point (m)
+  glm::vec3 normal{0.0f};         // unit surface normal, towards the controller
   glm::vec3 moveDirection{0.0f};  // unit direction the capsule was moving in
-  float moveLength = 0.0f;   // how far the capsule travelled in that part of the move (m)
+  float moveLength = 0.0f;        // how far the capsule travelled in that part of the move (m)
 
   SceneObject* object() const;
 };

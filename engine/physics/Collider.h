@@ -67,9 +67,9 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend struct PhysicsWorldImpl;
   ColliderShape shape_;
-  PhysicsActor* actor_ = nullptr;    // the simulation object it is part of
-  int childIndex_ = 0;               // its place in a body's compound shape
-  std::uint32_t serial_ = 0;         // pair key; new each time it joins the simulation
+  PhysicsActor* actor_ = nullptr;         // the simulation object it is part of
+  int childIndex_ = 0;                    // its place in a body's compound shape
+  std::uint32_t serial_ = 0;              // pair key; new each time it joins the simulation
   PhysicsShape* physicsShape_ = nullptr;  // the simulation's shape, owned by the physics world
 };
 

@@ -18,9 +18,9 @@ class Collider;
 class RigidBody;
 
 struct ContactPoint {
-  glm::vec3 point{0.0f};   // world position (m), midway between the two surfaces
-  glm::vec3 normal{0.0f};  // unit, from the other collider towards this one
-  float separation = 0.0f; // distance between the surfaces (m), negative when they overlap
+  glm::vec3 point{0.0f};    // world position (m), midway between the two surfaces
+  glm::vec3 normal{0.0f};   // unit, from the other collider towards this one
+  float separation = 0.0f;  // distance between the surfaces (m), negative when they overlap
 };
 
 struct Collision {
@@ -28,8 +28,8 @@ struct Collision {
 
   Ref<SceneObject> otherObject;  // the object of the other collider
   Ref<Collider> otherCollider;
-  Ref<RigidBody> otherBody;      // the other collider's rigid body, empty when static
-  Ref<Collider> thisCollider;    // this side's collider (a child collider of a body included)
+  Ref<RigidBody> otherBody;    // the other collider's rigid body, empty when static
+  Ref<Collider> thisCollider;  // this side's collider (a child collider of a body included)
   /// Velocity of the other side relative to this side at the contact, taken before the step
   /// resolved it (m / s).
   glm::vec3 relativeVelocity{0.0f};

@@ -46,7 +46,8 @@ std::string FieldCodec<PhysicsMaterial>::read(const nlohmann::json& v, PhysicsMa
     } else if (key == "bounceCombine") {
       err = readCombine(it.value(), m.bounceCombine);
     } else {
-      return "unknown key '" + key + "' (a physics material has name, friction, bounciness, frictionCombine, "
+      return "unknown key '" + key +
+             "' (a physics material has name, friction, bounciness, frictionCombine, "
              "bounceCombine)";
     }
     if (!err.empty()) return key + ": " + err;

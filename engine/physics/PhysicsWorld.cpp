@@ -149,8 +149,8 @@ int PhysicsWorld::bodyCount() const {
 int PhysicsWorld::colliderCount() const { return impl_->colliderCount; }
 
 int PhysicsWorld::touchingPairCount() const {
-  return static_cast<int>(std::count_if(impl_->pairs.begin(), impl_->pairs.end(),
-                                        [](const ContactPair& p) { return p.alive(); }));
+  return static_cast<int>(
+      std::count_if(impl_->pairs.begin(), impl_->pairs.end(), [](const ContactPair& p) { return p.alive(); }));
 }
 
 void PhysicsWorld::stepPhysics(float seconds) { impl_->stepPhysics(seconds); }

@@ -65,8 +65,8 @@ class PhysicsWorld : public WorldSystem {
                   TriggerQuery triggers = TriggerQuery::UseGlobal);
   /// Every collider touching or inside the sphere, each once, into `results` (cleared first);
   /// returns how many. The pointers stay valid until the end of the frame.
-  int overlapSphere(const glm::vec3& centre, float radius, std::vector<Collider*>& results,
-                    LayerMask mask = kAllLayers, TriggerQuery triggers = TriggerQuery::UseGlobal);
+  int overlapSphere(const glm::vec3& centre, float radius, std::vector<Collider*>& results, LayerMask mask = kAllLayers,
+                    TriggerQuery triggers = TriggerQuery::UseGlobal);
 
   // Counts, for tests and the debug overlay.
   int bodyCount() const;

@@ -39,8 +39,8 @@ void RigidBody::onDisable() {
 
 bool RigidBody::checkFinite(const glm::vec3& v, const char* what) const {
   if (isFinite(v)) return true;
-  Log::error("{}: ignored a {} of ({}, {}, {}), which is not a finite vector", describeComponent(*this), what, v.x,
-             v.y, v.z);
+  Log::error("{}: ignored a {} of ({}, {}, {}), which is not a finite vector", describeComponent(*this), what, v.x, v.y,
+             v.z);
   return false;
 }
 

@@ -67,8 +67,7 @@ class RigidBody : public Component {
   /// Turns the body (world axes; N m, or the matching unit of the mode).
   void addTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
   /// Pushes the body at a world point: a force plus the torque it makes about the centre.
-  void addForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint,
-                          ForceMode mode = ForceMode::Force);
+  void addForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint, ForceMode mode = ForceMode::Force);
   /// A push away from `centre` that falls off linearly to nothing at `radius` (m; 0 means no
   /// fall-off and no reach limit). The direction is taken from a centre lowered by
   /// `upwardsModifier` (m), which lifts the body. Distance is measured to the body's bounds;
@@ -105,7 +104,7 @@ class RigidBody : public Component {
   bool useGravity_ = true;
   bool isKinematic_ = false;
   bool freezeRotation_ = false;
-  float maxAngularVelocity_ = 7.0f;
+  float maxAngularVelocity_ = 50.0f;
   float sleepThreshold_ = 0.1f;
 
   // Kept while the body is out of the simulation and handed over when it joins.

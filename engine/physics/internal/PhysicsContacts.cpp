@@ -89,9 +89,8 @@ void PhysicsWorldImpl::gatherContacts() {
   // Sort small keys rather than the pairs; the index breaks ties so merging keeps manifold order.
   order.clear();
   for (std::size_t i = 0; i < gathered.size(); ++i) order.push_back({gathered[i].key, static_cast<std::uint32_t>(i)});
-  std::sort(order.begin(), order.end(), [](const SortKey& x, const SortKey& y) {
-    return x.key < y.key || (x.key == y.key && x.index < y.index);
-  });
+  std::sort(order.begin(), order.end(),
+            [](const SortKey& x, const SortKey& y) { return x.key < y.key || (x.key == y.key && x.index < y.index); });
   // Compound bodies and meshes can give one collider pair several manifolds: merge them.
   sorted.clear();
   for (const SortKey& o : order) {

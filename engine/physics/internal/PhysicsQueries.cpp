@@ -37,7 +37,10 @@ class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
  public:
   SweepCallback(const btVector3& from, const btVector3& to, const PhysicsWorldImpl& impl,
                 const PhysicsWorldImpl::QueryFilter& filter, bool skipStartOverlap)
-      : ClosestConvexResultCallback(from, to), impl_(impl), filter_(filter), direction_(to - from),
+      : ClosestConvexResultCallback(from, to),
+        impl_(impl),
+        filter_(filter),
+        direction_(to - from),
         skipStartOverlap_(skipStartOverlap) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const PhysicsActor* a = proxyActor(proxy);
@@ -68,7 +71,11 @@ class PointCollector : public btManifoldResult {
   PointCollector(const btCollisionObjectWrapper* query, const btCollisionObjectWrapper* other,
                  const PhysicsWorldImpl& impl, const PhysicsActor& actor, float threshold,
                  std::vector<PhysicsWorldImpl::Penetration>& out)
-      : btManifoldResult(query, other), impl_(impl), actor_(actor), threshold_(threshold), out_(out),
+      : btManifoldResult(query, other),
+        impl_(impl),
+        actor_(actor),
+        threshold_(threshold),
+        out_(out),
         query_(query->getCollisionObject()) {
     m_closestPointDistanceThreshold = threshold;
   }

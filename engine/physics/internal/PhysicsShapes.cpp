@@ -122,8 +122,8 @@ std::unique_ptr<PhysicsShape> PhysicsWorldImpl::buildShape(Collider& c) {
         const auto& idx = mesh.indices();
         if (v.empty() && idx.empty()) return nullptr;  // no mesh given yet: nothing to collide with
         if (idx.empty() || idx.size() % 3 != 0) {
-          problem = fmt::format("it needs three indices per triangle and at least one triangle, got {} indices",
-                                idx.size());
+          problem =
+              fmt::format("it needs three indices per triangle and at least one triangle, got {} indices", idx.size());
           break;
         }
         for (std::size_t i = 0; i < v.size() && problem.empty(); ++i) {
@@ -160,8 +160,7 @@ void PhysicsWorldImpl::freeShape(Collider& c) {
 
 bool PhysicsWorldImpl::resizeCharacter(CharacterController& cc) {
   PhysicsShape* shape = cc.physicsShape_;
-  if (!shape || !positive(cc.radius()) || !std::isfinite(cc.height()) || cc.height() < 0.0f ||
-      !isFinite(cc.center_)) {
+  if (!shape || !positive(cc.radius()) || !std::isfinite(cc.height()) || cc.height() < 0.0f || !isFinite(cc.center_)) {
     return false;
   }
   shape->scale = cc.object().transform().lossyScale();

@@ -85,8 +85,8 @@ PhysicsWorldImpl::PhysicsWorldImpl(World& w, PhysicsWorld& o) : world(w), owner(
   dispatcher = makeDispatcher(configuration.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-  dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                       configuration.get());
+  dynamics =
+      std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
   // Gravity and drag are applied to the velocities before each step (syncFromTransforms), so
   // that drag follows the engine's rule rather than Bullet's damping.
   dynamics->setGravity(btVector3(0, 0, 0));
@@ -241,7 +241,7 @@ void PhysicsWorldImpl::attachCollider(Collider& c) {
   if (c.actor_ || !c.registered_) return;
   if (!c.physicsShape_) {
     c.physicsShape_ = buildShape(c).release();  // null when invalid
-    if (!c.physicsShape_) return;  // logged
+    if (!c.physicsShape_) return;               // logged
   }
   if (c.serial_ == 0) c.serial_ = nextSerial++;
   if (c.shape() == ColliderShape::Character) {
@@ -325,9 +325,11 @@ void PhysicsWorldImpl::removeChild(PhysicsActor& body, Collider& c) {
     rb->setCollisionShape(&emptyShape);
     body.compound.reset();
   }
-  dynamics->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(rb->getBroadphaseHandle(),
-                                                                            dispatcher.get());
-  if (rb->getBroadphaseHandle()) dynamics->updateSingleAabb(rb);
+  if (btBroadphaseProxy* proxy = rb->getBroadphaseHandle()) {
+    // Contact points name compound children by index, and the indices just moved.
+    dynamics->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher.get());
+    dynamics->updateSingleAabb(rb);
+  }
   c.actor_ = nullptr;
   --colliderCount;
   pendingBodies.emplace_back(body.body);
@@ -346,9 +348,10 @@ void PhysicsWorldImpl::rebuildBody(PhysicsActor& a) {
         ++i;
         continue;
       }
-      Log::error("{}: a mesh collider can only be static or the one collider of a kinematic RigidBody ('{}'); it "
-                 "is left out of physics",
-                 describe(c), b.object().path());
+      Log::error(
+          "{}: a mesh collider can only be static or the one collider of a kinematic RigidBody ('{}'); it "
+          "is left out of physics",
+          describe(c), b.object().path());
       c.actor_ = nullptr;
       --colliderCount;
       dropPairs(c, false);
@@ -404,8 +407,9 @@ void PhysicsWorldImpl::configureBody(PhysicsActor& a) {
     rb->setCollisionFlags(flags);
     float mass = b.mass_;
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
-      if (!a.massReported) Log::error("{}: mass {} is not valid for a simulated body (it must be above 0); using 1 kg", describe(b),
-                 mass);
+      if (!a.massReported) {
+        Log::error("{}: mass {} is not valid for a simulated body (it must be above 0); using 1 kg", describe(b), mass);
+      }
       a.massReported = true;
       mass = 1.0f;
     }
@@ -449,8 +453,7 @@ void PhysicsWorldImpl::colliderDisabled(Collider& c, bool destroying) {
 
 void PhysicsWorldImpl::colliderReshaped(Collider& c) {
   if (!c.registered_) return;
-  if (c.shape() == ColliderShape::Character && c.actor_ &&
-      resizeCharacter(static_cast<CharacterController&>(c))) {
+  if (c.shape() == ColliderShape::Character && c.actor_ && resizeCharacter(static_cast<CharacterController&>(c))) {
     return;  // same shape, new size: the pairs carry on
   }
   std::unique_ptr<PhysicsShape> fresh = buildShape(c);
@@ -623,8 +626,8 @@ void PhysicsWorldImpl::stepPhysics(float seconds) {
 void PhysicsWorldImpl::reportBadPose(PhysicsActor& a, std::uint32_t stamp, const char* outcome) {
   if (a.badPoseStamp == stamp) return;
   a.badPoseStamp = stamp;
-  const Component& owner = a.kind == ActorKind::Body ? static_cast<const Component&>(*a.body)
-                                                     : static_cast<const Component&>(*a.collider);
+  const Component& owner =
+      a.kind == ActorKind::Body ? static_cast<const Component&>(*a.body) : static_cast<const Component&>(*a.collider);
   Log::error("{}: the transform holds a position or rotation that is not a finite number; {}", describe(owner),
              outcome);
 }

@@ -10,10 +10,10 @@
 // at the latest, in their destructor.
 #pragma once
 
-#include <btBulletCollisionCommon.h>
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -64,22 +64,22 @@ enum class ActorKind : std::uint8_t { Static, Trigger, Body, Character };
 
 struct PhysicsActor {
   ActorKind kind = ActorKind::Static;
-  std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies
-  std::unique_ptr<btCompoundShape> compound;  // bodies with several colliders or offsets
-  Collider* collider = nullptr;               // Static, Trigger, Character: the owner
-  RigidBody* body = nullptr;                  // Body: the owner; Trigger: the body it rides on
-  std::vector<Collider*> children;            // Body: its colliders by compound child index
-  SceneObject* sceneObject = nullptr;         // whose transform the actor follows
+  std::unique_ptr<btCollisionObject> object;        // a btRigidBody for bodies
+  std::unique_ptr<btCompoundShape> compound;        // bodies with several colliders or offsets
+  Collider* collider = nullptr;                     // Static, Trigger, Character: the owner
+  RigidBody* body = nullptr;                        // Body: the owner; Trigger: the body it rides on
+  std::vector<Collider*> children;                  // Body: its colliders by compound child index
+  SceneObject* sceneObject = nullptr;               // whose transform the actor follows
   btTransform offset = btTransform::getIdentity();  // object frame to collision object frame
-  bool hasOffset = false;                     // bodies: offset is not the identity
-  std::uint32_t poseStamp = 0;                // transform versions when last synced
-  std::uint32_t badPoseStamp = 0;             // a non-finite pose already reported
+  bool hasOffset = false;                           // bodies: offset is not the identity
+  std::uint32_t poseStamp = 0;                      // transform versions when last synced
+  std::uint32_t badPoseStamp = 0;                   // a non-finite pose already reported
   int layer = 0;
-  int index = -1;                             // in PhysicsWorldImpl::actors_
-  bool mover = false;                         // moves itself: bodies, characters, triggers on them
-  bool dynamic = false;                       // a simulated (not kinematic) body
-  bool wasActive = false;                     // awake when the step began
-  bool massReported = false;                  // an invalid mass was logged
+  int index = -1;             // in PhysicsWorldImpl::actors_
+  bool mover = false;         // moves itself: bodies, characters, triggers on them
+  bool dynamic = false;       // a simulated (not kinematic) body
+  bool wasActive = false;     // awake when the step began
+  bool massReported = false;  // an invalid mass was logged
   MaterialCombine frictionCombine = MaterialCombine::Average;
   MaterialCombine bounceCombine = MaterialCombine::Average;
 
@@ -106,11 +106,11 @@ struct PhysicsActor {
 struct ContactPair {
   enum class Event : std::uint8_t { Enter, Stay, Exit };
   std::uint64_t key = 0;
-  Collider* first = nullptr;   // null once the pair is dropped
+  Collider* first = nullptr;  // null once the pair is dropped
   Collider* second = nullptr;
   bool trigger = false;
-  bool entered = false;        // onEnter was delivered
-  bool resting = false;        // a solid pair with no simulated body awake: no stay callbacks
+  bool entered = false;  // onEnter was delivered
+  bool resting = false;  // a solid pair with no simulated body awake: no stay callbacks
   Event event = Event::Enter;
   glm::vec3 relativeVelocity{0.0f};  // second's velocity relative to first at the contact
   int contactCount = 0;
@@ -179,8 +179,8 @@ struct PhysicsWorldImpl {
   bool rayTest(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter, SweepHit& hit);
   /// Sweeps a convex shape. Surfaces it moves away from never stop it; with skipStartOverlap
   /// neither do those it touches at the start.
-  bool sweepTest(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                 const QueryFilter& filter, bool skipStartOverlap, SweepHit& hit);
+  bool sweepTest(const btConvexShape& shape, const btTransform& from, const btTransform& to, const QueryFilter& filter,
+                 bool skipStartOverlap, SweepHit& hit);
   /// Broadphase objects whose bounds touch the box, into queryCandidates.
   void aabbQuery(const btVector3& aabbMin, const btVector3& aabbMax);
   struct Penetration {
@@ -237,16 +237,16 @@ struct PhysicsWorldImpl {
   // go of them when it goes first.
   std::unordered_set<Collider*> knownColliders;
   std::unordered_set<RigidBody*> knownBodies;
-  std::vector<Ref<Collider>> pendingColliders;  // left by their body: become static or re-home
-  std::vector<Ref<RigidBody>> pendingBodies;    // compound and mass to rebuild
+  std::vector<Ref<Collider>> pendingColliders;       // left by their body: become static or re-home
+  std::vector<Ref<RigidBody>> pendingBodies;         // compound and mass to rebuild
   std::vector<Ref<Collider>> pendingTriggerRefresh;  // triggers whose body left
-  std::vector<Ref<Collider>> reshapeQueue;      // scale changed during the sync
+  std::vector<Ref<Collider>> reshapeQueue;           // scale changed during the sync
   std::uint32_t nextSerial = 1;
   int colliderCount = 0;
 
   // Contact state: pairs of the last step (sorted by key) and this step's gathering.
   std::vector<ContactPair> pairs;
-  std::vector<ContactPair> gathered;      // this step's, in manifold order
+  std::vector<ContactPair> gathered;  // this step's, in manifold order
   struct SortKey {
     std::uint64_t key;
     std::uint32_t index;

@@ -4,6 +4,7 @@
 // no EPA) that keeps one contact point in the pair's manifold while the shapes overlap.
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <algorithm>
 #include <new>
 
 #include "engine/physics/internal/PhysicsWorldImpl.h"
@@ -18,8 +19,7 @@ bool isTrigger(const btCollisionObject* o) {
 
 // The wrapper holds the object's own shape (not a compound's child) and it is convex.
 bool plainConvex(const btCollisionObjectWrapper* w) {
-  return w->getCollisionShape() == w->getCollisionObject()->getCollisionShape() &&
-         w->getCollisionShape()->isConvex();
+  return w->getCollisionShape() == w->getCollisionObject()->getCollisionShape() && w->getCollisionShape()->isConvex();
 }
 
 class TriggerOverlapAlgorithm : public btCollisionAlgorithm {
@@ -67,8 +67,7 @@ class TriggerDispatcher : public btCollisionDispatcher {
   using btCollisionDispatcher::btCollisionDispatcher;
 
   btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
-                                      btPersistentManifold* sharedManifold,
-                                      ebtDispatcherQueryType queryType) override {
+                                      btPersistentManifold* sharedManifold, ebtDispatcherQueryType queryType) override {
     if (queryType == BT_CONTACT_POINT_ALGORITHMS && !sharedManifold &&
         (isTrigger(w0->getCollisionObject()) || isTrigger(w1->getCollisionObject())) && plainConvex(w0) &&
         plainConvex(w1)) {

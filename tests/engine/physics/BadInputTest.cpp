@@ -19,7 +19,10 @@ TEST_F(BadInputTest, IsReportedByNameWhileTheRestSimulates) {
     const char* expected;
   };
   const Case cases[] = {
-      {"FlatBox", [](SceneObject& o) { o.addComponent<BoxCollider>().setSize({0.0f, 1.0f, 1.0f}); },
+      {"FlatBox",
+       [](SceneObject& o) {
+         o.addComponent<BoxCollider>().setSize({0.0f, 1.0f, 1.0f});
+       },
        "BoxCollider on 'FlatBox': size (0, 1, 1) must be above 0"},
       {"NegativeBall", [](SceneObject& o) { o.addComponent<SphereCollider>().setRadius(-1.0f); },
        "SphereCollider on 'NegativeBall': radius -1 must be above 0"},
@@ -32,7 +35,9 @@ TEST_F(BadInputTest, IsReportedByNameWhileTheRestSimulates) {
        },
        "SphereCollider on 'Squashed': the object's scale (1, 0, 1) flattens it"},
       {"BrokenMesh",
-       [](SceneObject& o) { o.addComponent<MeshCollider>().setMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 7}); },
+       [](SceneObject& o) {
+         o.addComponent<MeshCollider>().setMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 7});
+       },
        "MeshCollider on 'BrokenMesh': index 2 is 7, outside the 3 vertices"},
       {"Weightless",
        [](SceneObject& o) {

@@ -54,8 +54,8 @@ TEST_F(CharacterControllerTest, LandsAndReportsGround) {
 }
 
 TEST_F(CharacterControllerTest, WalksUpAStepButNotAWall) {
-  staticBox("Step", {4.0f, 0.1f, 0.0f}, {4.0f, 0.2f, 4.0f});   // 0.2 high, from x = 2
-  staticBox("Ledge", {4.0f, 0.25f, 8.0f}, {4.0f, 0.5f, 4.0f}); // 0.5 high, above the step offset
+  staticBox("Step", {4.0f, 0.1f, 0.0f}, {4.0f, 0.2f, 4.0f});    // 0.2 high, from x = 2
+  staticBox("Ledge", {4.0f, 0.25f, 8.0f}, {4.0f, 0.5f, 4.0f});  // 0.5 high, above the step offset
   walk({0.1f, 0.0f, 0.0f}, 40);
   EXPECT_GT(pos().x, 3.5f);
   EXPECT_NEAR(pos().y, 0.2f + kStandY, 0.02f) << "on top of the step";

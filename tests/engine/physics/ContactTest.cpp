@@ -173,8 +173,8 @@ TEST_F(ContactTest, MaterialsSetFrictionAndBounce) {
   floor.getComponent<BoxCollider>()->setMaterial({"Rubber", 0.6f, 1.0f});
   SceneObject& bouncy = ball("Bouncy", {0.0f, 2.5f, 0.0f});
   SceneObject& dull = ball("Dull", {5.0f, 2.5f, 0.0f});
-  dull.getComponent<SphereCollider>()->setMaterial({"Clay", 0.6f, 0.0f, MaterialCombine::Average,
-                                                    MaterialCombine::Minimum});
+  dull.getComponent<SphereCollider>()->setMaterial(
+      {"Clay", 0.6f, 0.0f, MaterialCombine::Average, MaterialCombine::Minimum});
   float bouncyPeak = 0.0f;
   float dullPeak = 0.0f;
   step(40);  // both have landed
