@@ -123,37 +123,34 @@ bool PhysicsWorldImpl::filterAccepts(const PhysicsActor& a, const QueryFilter& f
   return true;
 }
 
+bool PhysicsWorldImpl::fillHit(const btCollisionObject* object, int index, float fraction, const btVector3& point,
+                               const btVector3& normal, SweepHit& hit) const {
+  const PhysicsActor* a = actorOf(object);
+  if (!a) return false;
+  hit.actor = a;
+  hit.collider = colliderOf(*a, index);
+  hit.fraction = fraction;
+  hit.point = toGlm(point);
+  hit.normal = glm::normalize(toGlm(normal));
+  hit.triangleIndex = a->kind != ActorKind::Body && a->collider->shape() == ColliderShape::Mesh ? index : -1;
+  return hit.collider != nullptr;
+}
+
 bool PhysicsWorldImpl::rayTest(const glm::vec3& from, const glm::vec3& to, const QueryFilter& filter, SweepHit& hit) {
   const btVector3 bf = toBt(from);
   const btVector3 bt = toBt(to);
   RayCallback cb(bf, bt, *this, filter);
   dynamics->rayTest(bf, bt, cb);
-  if (!cb.hasHit()) return false;
-  const PhysicsActor* a = actorOf(cb.m_collisionObject);
-  if (!a) return false;
-  hit.actor = a;
-  hit.collider = colliderOf(*a, cb.index);
-  hit.fraction = cb.m_closestHitFraction;
-  hit.point = toGlm(cb.m_hitPointWorld);
-  hit.normal = glm::normalize(toGlm(cb.m_hitNormalWorld));
-  hit.triangleIndex = a->kind != ActorKind::Body && a->collider->shape() == ColliderShape::Mesh ? cb.index : -1;
-  return hit.collider != nullptr;
+  return cb.hasHit() &&
+         fillHit(cb.m_collisionObject, cb.index, cb.m_closestHitFraction, cb.m_hitPointWorld, cb.m_hitNormalWorld, hit);
 }
 
 bool PhysicsWorldImpl::sweepTest(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                                  const QueryFilter& filter, bool skipStartOverlap, SweepHit& hit) {
   SweepCallback cb(from.getOrigin(), to.getOrigin(), *this, filter, skipStartOverlap);
   dynamics->convexSweepTest(&shape, from, to, cb, 0.0f);
-  if (!cb.hasHit()) return false;
-  const PhysicsActor* a = actorOf(cb.m_hitCollisionObject);
-  if (!a) return false;
-  hit.actor = a;
-  hit.collider = colliderOf(*a, cb.index);
-  hit.fraction = cb.m_closestHitFraction;
-  hit.point = toGlm(cb.m_hitPointWorld);
-  hit.normal = glm::normalize(toGlm(cb.m_hitNormalWorld));
-  hit.triangleIndex = a->kind != ActorKind::Body && a->collider->shape() == ColliderShape::Mesh ? cb.index : -1;
-  return hit.collider != nullptr;
+  return cb.hasHit() && fillHit(cb.m_hitCollisionObject, cb.index, cb.m_closestHitFraction, cb.m_hitPointWorld,
+                                cb.m_hitNormalWorld, hit);
 }
 
 void PhysicsWorldImpl::aabbQuery(const btVector3& aabbMin, const btVector3& aabbMax) {

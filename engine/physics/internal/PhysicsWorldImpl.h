@@ -209,6 +209,9 @@ struct PhysicsWorldImpl {
 
   // Helpers.
   Collider* colliderOf(const PhysicsActor& a, int childIndex) const;
+  /// Fills a query hit from what a Bullet callback found; false when it names none of ours.
+  bool fillHit(const btCollisionObject* object, int index, float fraction, const btVector3& point,
+               const btVector3& normal, SweepHit& hit) const;
   static PhysicsActor* actorOf(const btCollisionObject* o) {
     return o ? static_cast<PhysicsActor*>(o->getUserPointer()) : nullptr;
   }
