@@ -28,6 +28,9 @@ namespace zq {
 struct FieldInfo {
   std::string name;
   std::string typeName;
+  /// The scene must set it (a reference the component cannot work without); the content
+  /// checker reports it when left out.
+  bool required = false;
   /// Reads the value into the component's field; an error text on failure, else empty.
   std::function<std::string(Component&, const nlohmann::json&, FieldContext&)> read;
 };
@@ -57,10 +60,16 @@ class Describer {
 
   template <class F>
   Describer& field(const char* name, F T::*member) {
-    d_.fields.push_back(FieldInfo{name, FieldCodec<F>::typeName(),
+    d_.fields.push_back(FieldInfo{name, FieldCodec<F>::typeName(), false,
                                   [member](Component& c, const nlohmann::json& v, FieldContext& ctx) {
                                     return FieldCodec<F>::read(v, static_cast<T&>(c).*member, ctx);
                                   }});
+    return *this;
+  }
+
+  /// Marks the field described last as one the scene must set.
+  Describer& required() {
+    if (!d_.fields.empty()) d_.fields.back().required = true;
     return *this;
   }
 

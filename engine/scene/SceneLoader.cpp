@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
@@ -103,6 +104,7 @@ class Builder final : public FieldContext {
       for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
         const std::string fieldName = p.type->name + "." + it.key();
         const FieldInfo* f = p.type->field(it.key());
+        if (f && f->required && !it.value().is_null()) provided_.emplace(p.component, f);
         if (!f) {
           fail(p.objectPath, fieldName, "unknown field");
         } else if (std::string err = f->read(*p.component, it.value(), *this); !err.empty()) {
@@ -113,6 +115,17 @@ class Builder final : public FieldContext {
       files_.pop_back();
     }
     pending_.clear();
+  }
+
+  /// Reports every required field that no scene data set (after applyFields).
+  void checkRequiredFields() {
+    for (const CreatedComponent& c : created_) {
+      for (const FieldInfo& f : c.type->fields) {
+        if (f.required && !provided_.count({c.component, &f})) {
+          errors.push_back(LoadError{c.file, c.objectPath, c.type->name + "." + f.name, "required reference is not set"});
+        }
+      }
+    }
   }
 
   // FieldContext
@@ -307,6 +320,7 @@ class Builder final : public FieldContext {
     const TypeDescription* d = ComponentRegistry::global().find(typeName);
     if (!d) return fail(path, typeName, "unknown component type '" + typeName + "'");
     Component& comp = o.attachComponent(d->create(), d->hookMask, d);
+    created_.push_back(CreatedComponent{&comp, d, files_.back(), path});
     if (auto en = c.find("enabled"); en != c.end()) {
       if (!en->is_boolean()) return fail(path, typeName + ".enabled", kindError("true or false", *en));
       comp.setEnabled(en->get<bool>());
@@ -385,6 +399,14 @@ class Builder final : public FieldContext {
   std::vector<std::unique_ptr<Scope>> scopes_;
   Scope* scope_ = nullptr;
   std::size_t built_ = 0;
+  struct CreatedComponent {
+    Component* component;
+    const TypeDescription* type;
+    std::string file;
+    std::string objectPath;
+  };
+  std::vector<CreatedComponent> created_;
+  std::set<std::pair<Component*, const FieldInfo*>> provided_;
 };
 
 std::shared_ptr<SceneTemplate> readTemplateEntry(const json& entry, const std::string& file, std::vector<LoadError>& errors) {
@@ -519,6 +541,7 @@ SceneLoader::Result SceneLoader::build(std::string_view text, const std::string&
     if (b.failed()) break;
   }
   b.applyFields();
+  if (collectAll) b.checkRequiredFields();
   for (LoadError& e : b.errors) result.errors.push_back(std::move(e));
   if (!result.errors.empty()) return result;
   for (auto& [name, t] : locals) scene->addTemplate(t);

@@ -27,7 +27,8 @@ class SceneLoader {
   };
 
   /// Builds a scene detached from any world. With collectAll the loader goes on after a
-  /// problem to report every one (the content checker); the scene is still dropped.
+  /// problem to report every one, and also reports required fields left unset (the content
+  /// checker); the scene is still dropped when there is any problem.
   static Result build(std::string_view text, const std::string& file, const std::string& sceneName,
                       int buildIndex, const TemplateLookup& sharedTemplates, bool collectAll = false);
 

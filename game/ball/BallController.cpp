@@ -511,6 +511,7 @@ void BallController::setVelocity(const glm::vec3& v) {
 void BallController::describe(Describer<BallController>& d) {
   d.field("ballSpeed", &BallController::ballSpeed)
       .field("yCamera", &BallController::yCamera)
+      .required()
       .field("pauseMenu", &BallController::pauseMenu)
       .field("pauseUI", &BallController::pauseUI)
       .field("scoreText", &BallController::scoreText)

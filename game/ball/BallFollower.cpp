@@ -13,6 +13,6 @@ void BallFollower::lateUpdate() {
   transform().setPosition({p.x, std::clamp(p.y, 0.0f, 1000.0f), p.z});
 }
 
-void BallFollower::describe(Describer<BallFollower>& d) { d.field("ball", &BallFollower::ball); }
+void BallFollower::describe(Describer<BallFollower>& d) { d.field("ball", &BallFollower::ball).required(); }
 
 }  // namespace zq

@@ -64,7 +64,8 @@ void SphericalCam::describe(Describer<SphericalCam>& d) {
       .field("TranslateSpeed", &SphericalCam::TranslateSpeed)
       .field("AngleH", &SphericalCam::AngleH)
       .field("AngleV", &SphericalCam::AngleV)
-      .field("Target", &SphericalCam::Target);
+      .field("Target", &SphericalCam::Target)
+      .required();
 }
 
 }  // namespace zq

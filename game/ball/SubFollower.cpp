@@ -11,6 +11,6 @@ void SubFollower::physicsStep() {
   transform().setEulerAngles({0.0f, f->transform().localEulerAngles().y, 0.0f});
 }
 
-void SubFollower::describe(Describer<SubFollower>& d) { d.field("ballF", &SubFollower::ballF); }
+void SubFollower::describe(Describer<SubFollower>& d) { d.field("ballF", &SubFollower::ballF).required(); }
 
 }  // namespace zq

@@ -15,7 +15,7 @@ void justFollow::update() {
 }
 
 void justFollow::describe(Describer<justFollow>& d) {
-  d.field("target", &justFollow::target).field("followY", &justFollow::followY);
+  d.field("target", &justFollow::target).required().field("followY", &justFollow::followY);
 }
 
 }  // namespace zq

@@ -8,6 +8,6 @@ void lookAtObject::update() {
   if (const SceneObject* o = objectToLook.get()) transform().lookAt(o->transform().position());
 }
 
-void lookAtObject::describe(Describer<lookAtObject>& d) { d.field("objectToLook", &lookAtObject::objectToLook); }
+void lookAtObject::describe(Describer<lookAtObject>& d) { d.field("objectToLook", &lookAtObject::objectToLook).required(); }
 
 }  // namespace zq

@@ -131,6 +131,7 @@ void newCamRotator::describe(Describer<newCamRotator>& d) {
       .field("moveTtO", &newCamRotator::moveTtO)
       .field("moveZtT", &newCamRotator::moveZtT)
       .field("ball", &newCamRotator::ball)
+      .required()
       .field("leftBtn", &newCamRotator::leftBtn)
       .field("rightBtn", &newCamRotator::rightBtn)
       .operation("LeftArrowUp", &newCamRotator::LeftArrowUp)

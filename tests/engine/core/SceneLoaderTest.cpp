@@ -190,3 +190,35 @@ TEST(SceneLoadLimits, TemplatesThatMultiplyStopAtTheObjectCap) {
 
 }  // namespace
 }  // namespace zq
+
+namespace zq {
+namespace {
+
+struct Lamp : Component {
+  Ref<SceneObject> socket;
+  float brightness = 1.0f;
+  static void describe(Describer<Lamp>& d) {
+    d.field("socket", &Lamp::socket).required().field("brightness", &Lamp::brightness);
+  }
+};
+
+TEST(SceneLoadChecks, TheCheckerReportsRequiredReferencesLeftOut) {
+  ComponentRegistry::global().add<Lamp>("Lamp");
+  const std::string text = R"({"templates": [{"name": "L", "object": {"name": "L", "components": [{"type": "Lamp"}]}}],
+    "objects": [
+      {"id": "s", "name": "Socket"},
+      {"name": "Set", "components": [{"type": "Lamp", "fields": {"socket": {"ref": "s"}}}]},
+      {"name": "Unset", "components": [{"type": "Lamp", "fields": {"brightness": 2}}]},
+      {"name": "Null", "components": [{"type": "Lamp", "fields": {"socket": null}}]},
+      {"template": "L", "name": "ByInstance", "set": {"Lamp": {"socket": {"ref": "s"}}}}]})";
+  // A game load accepts the scene: the component copes without its reference.
+  EXPECT_NE(SceneLoader::build(text, "lamps.json", "Lamps", 0, nullptr).scene, nullptr);
+  // The checker names each lamp left without a socket.
+  SceneLoader::Result checked = SceneLoader::build(text, "lamps.json", "Lamps", 0, nullptr, true);
+  ASSERT_EQ(checked.errors.size(), 2u);
+  EXPECT_EQ(checked.errors[0].text(), "lamps.json: object 'Unset': field 'Lamp.socket': required reference is not set");
+  EXPECT_EQ(checked.errors[1].objectPath, "Null");
+}
+
+}  // namespace
+}  // namespace zq
