@@ -193,7 +193,7 @@ effects = [("fxHammer", "HammerHit"), ("fxSpear", "SpearHit"), ("fxSaw", "SawBla
            ("fxShock", "ElectricHit")]
 objects.append(obj("effects", "Effects", children=[
     inst("HitEffect", i, n, [0, 0, 0], set_={"ParticleEffect": {"preset": n}}) for i, n in effects]))
-objects.append(obj("ads", "Ads", comps=[{"type": "AdsHandler"}, {"type": "AdCallRefScene2"}]))
+objects.append(obj("ads", "Ads", comps=[{"type": "AdsHandler"}, {"type": "MediationAdManager"}, {"type": "AdCallRefScene2"}]))
 
 # ---------------------------------------------------------------------------------- screen
 
