@@ -72,17 +72,6 @@ void Scrollbar::setFromPointer(const PointerEventData& e) {
 
 void Scrollbar::awake() { setValueWithoutNotify(value_); }
 
-void Scrollbar::onPointerDown(PointerEventData& e) {
-  Selectable::onPointerDown(e);
-  if (isInteractable()) setFromPointer(e);
-}
-
-void Scrollbar::onInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
-
-void Scrollbar::onDrag(PointerEventData& e) {
-  if (isInteractable()) setFromPointer(e);
-}
-
 void Scrollbar::describe(Describer<Scrollbar>& d) {
   describeSelectable(d);
   d.field("value", &Scrollbar::value_)

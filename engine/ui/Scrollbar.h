@@ -3,13 +3,13 @@
 // numberOfSteps when that is above 1, and calls onValueChanged when it changed.
 #pragma once
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/DraggableSelectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/ValueEvent.h"
 
 namespace zq {
 
-class Scrollbar : public Selectable, public DragHandler, public InitializePotentialDragHandler {
+class Scrollbar : public DraggableSelectable {
  public:
   /// Fraction of the track the handle covers, 0..1.
   float size = 0.2f;
@@ -25,14 +25,11 @@ class Scrollbar : public Selectable, public DragHandler, public InitializePotent
   void setValueWithoutNotify(float v);
 
   void awake() override;
-  void onPointerDown(PointerEventData& e) override;
-  void onInitializePotentialDrag(PointerEventData& e) override;
-  void onDrag(PointerEventData& e) override;
 
   static void describe(Describer<Scrollbar>& d);
 
  private:
-  void setFromPointer(const PointerEventData& e);
+  void setFromPointer(const PointerEventData& e) override;
   float snap(float v) const;
   void updateVisuals();
   float value_ = 0.0f;

@@ -86,17 +86,6 @@ void Slider::setFromPointer(const PointerEventData& e) {
 
 void Slider::awake() { setValueWithoutNotify(value_); }
 
-void Slider::onPointerDown(PointerEventData& e) {
-  Selectable::onPointerDown(e);
-  if (isInteractable()) setFromPointer(e);
-}
-
-void Slider::onInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
-
-void Slider::onDrag(PointerEventData& e) {
-  if (isInteractable()) setFromPointer(e);
-}
-
 void Slider::describe(Describer<Slider>& d) {
   describeSelectable(d);
   d.field("minValue", &Slider::minValue)

@@ -4,14 +4,14 @@
 // onValueChanged when it changed.
 #pragma once
 
-#include "engine/ui/Selectable.h"
+#include "engine/ui/DraggableSelectable.h"
 #include "engine/ui/ValueEvent.h"
 
 namespace zq {
 
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
-class Slider : public Selectable, public DragHandler, public InitializePotentialDragHandler {
+class Slider : public DraggableSelectable {
  public:
   float minValue = 0.0f;
   float maxValue = 1.0f;
@@ -31,14 +31,11 @@ class Slider : public Selectable, public DragHandler, public InitializePotential
   void setNormalizedValue(float n);
 
   void awake() override;
-  void onPointerDown(PointerEventData& e) override;
-  void onInitializePotentialDrag(PointerEventData& e) override;
-  void onDrag(PointerEventData& e) override;
 
   static void describe(Describer<Slider>& d);
 
  private:
-  void setFromPointer(const PointerEventData& e);
+  void setFromPointer(const PointerEventData& e) override;
   float clampValue(float v) const;
   void updateVisuals();
   float value_ = 0.0f;
