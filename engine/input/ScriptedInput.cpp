@@ -134,7 +134,7 @@ bool ScriptedInput::loadText(std::string_view text, const std::string& file, std
     return false;
   }
   for (auto it = root.begin(); it != root.end(); ++it) {
-    if (it.key() != "screen" && it.key() != "events") {
+    if (it.key() != "screen" && it.key() != "events" && it.key() != "deltas") {
       error = file + ": unknown key '" + it.key() + "'";
       return false;
     }
@@ -147,6 +147,22 @@ bool ScriptedInput::loadText(std::string_view text, const std::string& file, std
       return false;
     }
     staged.at(0, InputEvent::screenSize(size.x, size.y));
+  }
+  if (auto deltas = root.find("deltas"); deltas != root.end()) {
+    if (!deltas->is_array()) {
+      error = file + ": \"deltas\" must be a list of seconds, one per frame";
+      return false;
+    }
+    staged.frameDeltas_.reserve(deltas->size());
+    for (std::size_t i = 0; i < deltas->size(); ++i) {
+      const json& d = (*deltas)[i];
+      const double seconds = d.is_number() ? d.get<double>() : -1.0;
+      if (!(seconds > 0.0 && seconds <= 1.0)) {
+        error = file + ": delta " + std::to_string(i) + ": must be a number of seconds above 0 and at most 1";
+        return false;
+      }
+      staged.frameDeltas_.push_back(static_cast<float>(seconds));
+    }
   }
   auto events = root.find("events");
   if (events == root.end() || !events->is_array()) {
@@ -286,6 +302,7 @@ bool ScriptedInput::loadText(std::string_view text, const std::string& file, std
     }
   }
   for (const Timed& t : staged.events_) at(t.frame, t.event);
+  if (!staged.frameDeltas_.empty()) frameDeltas_ = std::move(staged.frameDeltas_);
   return true;
 }
 

@@ -7,6 +7,7 @@
 //
 //   {
 //     "screen": [1280, 720],                     optional; applied at the first input step
+//     "deltas": [0.0167, 0.0171, ...],           optional; seconds of each frame, from frame 1
 //     "events": [
 //       {"frame": 1,  "type": "keyDown",  "key": "W"},
 //       {"frame": 30, "type": "keyUp",    "key": "W"},
@@ -69,6 +70,9 @@ class ScriptedInput : public InputSource {
 
   /// The last frame that has an event (0 when empty).
   std::uint64_t lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+  /// Recorded frame deltas (s), one per frame from frame 1; empty when the script has none.
+  const std::vector<float>& frameDeltas() const { return frameDeltas_; }
+
   /// Events not yet delivered.
   std::size_t pending() const { return events_.size() - next_; }
 
@@ -79,6 +83,7 @@ class ScriptedInput : public InputSource {
   };
   std::vector<Timed> events_;  // sorted by frame, stable
   std::size_t next_ = 0;
+  std::vector<float> frameDeltas_;
 };
 
 }  // namespace zq

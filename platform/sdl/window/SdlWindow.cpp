@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string>
+
 #include "engine/log/Log.h"
 
 namespace zq {
@@ -20,6 +22,13 @@ bool SdlWindow::open(const WindowSettings& settings) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::warning("window: no display ({}); the game runs without a picture", SDL_GetError());
+    return false;
+  }
+  // SDL falls back to an invisible driver when there is no display; a player would see nothing.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!settings.hidden && (driver == "offscreen" || driver == "dummy")) {
+    Log::warning("window: no display (only SDL's '{}' video driver); the game runs without a picture", driver);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

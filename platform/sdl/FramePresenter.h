@@ -1,0 +1,42 @@
+// Puts each frame on the screen at the render point of the frame: the scene, the UI on top,
+// the inspector overlay (F1), then the swap. Carries out screenshot requests (the P key, the
+// --screenshot flag) from the frame just drawn.
+#pragma once
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "engine/core/WorldSystem.h"
+
+namespace zq {
+
+class SdlWindow;
+class World;
+
+class FramePresenter : public WorldSystem {
+ public:
+  FramePresenter(SdlWindow& window, World& world, const std::string& contentDir);
+  ~FramePresenter() override;
+  FramePresenter(const FramePresenter&) = delete;
+  FramePresenter& operator=(const FramePresenter&) = delete;
+
+  /// Gives the overlay first look at an event; true when the game must not see it.
+  bool handleEvent(const SDL_Event& e);
+  bool quitRequested() const;
+
+  void render() override;
+
+  /// Writes the last drawn frame as a PNG; false (logged) on failure.
+  bool writeScreenshot(const std::string& path);
+  /// Adds the renderer's per-frame figures to a benchmark summary.
+  void addBenchFigures(nlohmann::ordered_json& out) const;
+
+ private:
+  SdlWindow& window_;
+  World& world_;
+  std::string pendingScreenshot_;
+};
+
+}  // namespace zq
