@@ -177,6 +177,9 @@ objects.append(obj("camYaw", "CameraYaw", [0, 0.5, 0], comps=[
     children=[obj("camPitch", "CameraPitch", [0, 0, 0], comps=[{"type": "autoRotateX"}], children=[
         obj("camera", "Main Camera", [0, 2.5, -6], rot=[12, 0, 0], comps=[
             {"type": "Camera", "fields": {"fieldOfView": 60}}])])]))
+objects.append(obj("desktopControls", "DesktopControls", comps=[
+    {"type": "DesktopBallControls", "fields": {"ball": ref("ball"), "cameraRotator": ref("camYaw")}},
+]))
 objects.append(obj("sun", "Sun", [0, 20, 0], rot=[50, -30, 0], comps=[
     {"type": "Light", "fields": {"type": 0, "intensity": 1.1}}]))
 
