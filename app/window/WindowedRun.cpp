@@ -46,6 +46,10 @@ nlohmann::ordered_json runWindowed(const HeadlessOptions& options) {
   World& world = session.world();
   InputSystem& input = InputSystem::install(world);
   platform.attach(world, options.contentDir);
+  struct Detach {
+    SdlPlatform& platform;
+    ~Detach() { platform.detach(); }
+  } detachBeforeTheWorldGoes{platform};
 
   // Input comes from the script when one is given (the window still closes), else from the
   // player; a recording sits in front of whichever it is.

@@ -41,6 +41,12 @@ void SdlPlatform::attach(World& world, const std::string& contentDir) {
   pump_->setEventHook([this](const SDL_Event& e) { return presenter_->handleEvent(e); });
 }
 
+void SdlPlatform::detach() {
+  if (pump_) pump_->setEventHook(nullptr);
+  presenter_.reset();
+  lifecycle_.reset();
+}
+
 InputSource& SdlPlatform::playerInput() { return *pump_; }
 void SdlPlatform::pollEvents() { pump_->poll(); }
 void SdlPlatform::discardPlayerInput() { pump_->discardPending(); }

@@ -37,6 +37,8 @@ class SdlPlatform {
   bool open(const PlatformSettings& settings);
   /// Plugs the platform into a world: input source, background watch, renderer, UI.
   void attach(World& world, const std::string& contentDir);
+  /// Unplugs from the world; call before the world goes.
+  void detach();
 
   /// The player's input (keyboard, mouse, touch, controllers).
   InputSource& playerInput();
