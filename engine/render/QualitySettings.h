@@ -24,8 +24,9 @@ class QualitySettings {
   int antiAliasing = 0;         // samples: 0, 2, 4, 8
   int textureLimit = 0;         // 0 full size, 1 half, 2 quarter
   bool verticalSync = true;
-  int width = 1280;             // (px)
+  int width = 1280;             // (px) the window's size when not fullscreen
   int height = 720;             // (px)
+  bool fullscreen = false;      // the window fills the screen
   bool fog = false;
   glm::vec4 fogColor{0.5f, 0.5f, 0.5f, 1.0f};
   std::string skybox;

@@ -34,8 +34,15 @@ class FramePresenter : public WorldSystem {
   void addBenchFigures(nlohmann::ordered_json& out) const;
 
  private:
+  void applyWindowSettings();
+
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
   SdlWindow& window_;
   World& world_;
+  Size applied_;
   std::string pendingScreenshot_;
 };
 

@@ -212,7 +212,6 @@ void SdlEventPump::translate(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;
-      if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11) window_.toggleFullscreen();
       const Key key = keyFromScancode(e.key.keysym.scancode);
       if (key != Key::None) pending_.push_back(e.type == SDL_KEYDOWN ? InputEvent::keyDown(key) : InputEvent::keyUp(key));
       break;

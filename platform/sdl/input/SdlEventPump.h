@@ -3,7 +3,7 @@
 // the cursor is locked), touch with several fingers (each finger a pointer id from 0), game
 // controllers through SDL's controller mapping (named buttons and raw axes, hot-plug), and
 // the screen size. Positions are drawable pixels with the origin at the bottom left.
-// Window events it handles itself: close (quit), resize, F11 (fullscreen).
+// Window events it handles itself: close (quit) and resize.
 #pragma once
 
 #include <SDL.h>
