@@ -8,7 +8,11 @@
 
 namespace zq {
 
-void AutoRotateValuePutter::onTriggerStay(Collider& other) {
+// The step that reports the entry is the first one with the ball inside.
+void AutoRotateValuePutter::onTriggerEnter(Collider& other) { askForAngle(other); }
+void AutoRotateValuePutter::onTriggerStay(Collider& other) { askForAngle(other); }
+
+void AutoRotateValuePutter::askForAngle(const Collider& other) {
   if (other.object().compareTag("Ball")) world().prefs().writeFloat(prefkey::PointToAngle, angle);
 }
 

@@ -33,8 +33,18 @@ bool within(float y, float centre) { return y >= centre - 0.1f && y <= centre + 
 
 float newCamRotator::yaw() const { return transform().localEulerAngles().y; }
 
+bool newCamRotator::turning() const {
+  return moveZtN || moveNtO || moveOtT || moveTtZ || moveNtZ || moveOtN || moveTtO || moveZtT;
+}
+
+bool newCamRotator::mayStartTurn(bool otherLocked, const Ref<Button>& otherButton) const {
+  // Two turns at once cancel each other's steps and never land. The locks alone do not rule
+  // that out: a turn from an odd yaw (after a respawn) outlasts them.
+  return world().time().timeScale() == 1.0f && !otherLocked && interactive(otherButton) && !turning();
+}
+
 void newCamRotator::LeftArrowUp() {
-  if (world().time().timeScale() == 1.0f && interactive(rightBtn)) {
+  if (mayStartTurn(rightLocked_, rightBtn)) {
     switch (ang) {
       case 0: moveZtT = true; break;
       case 90: moveNtZ = true; break;
@@ -43,12 +53,13 @@ void newCamRotator::LeftArrowUp() {
       default: break;
     }
   }
+  leftLocked_ = true;
   lock(leftBtn);
   invokeAfter(kButtonLock, [this] { delayLeftBtn(); });
 }
 
 void newCamRotator::RightButtonUp() {
-  if (world().time().timeScale() == 1.0f && interactive(leftBtn)) {
+  if (mayStartTurn(leftLocked_, leftBtn)) {
     switch (ang) {
       case 0: moveZtN = true; break;
       case 90: moveNtO = true; break;
@@ -57,12 +68,20 @@ void newCamRotator::RightButtonUp() {
       default: break;
     }
   }
+  rightLocked_ = true;
   lock(rightBtn);
   invokeAfter(kButtonLock, [this] { delayRightBtn(); });
 }
 
-void newCamRotator::delayLeftBtn() { unlock(leftBtn); }
-void newCamRotator::delayRightBtn() { unlock(rightBtn); }
+void newCamRotator::delayLeftBtn() {
+  leftLocked_ = false;
+  unlock(leftBtn);
+}
+
+void newCamRotator::delayRightBtn() {
+  rightLocked_ = false;
+  unlock(rightBtn);
+}
 
 void newCamRotator::update() {
   const InputState* input = world().service<InputState>();

@@ -34,14 +34,17 @@ class newCamRotator : public Component {
   /// Game time a turn button stays locked after a press (s).
   static constexpr float kButtonLock = 0.3f;
 
-  /// Starts a quarter turn to the left (yaw decreasing).
+  /// Starts a quarter turn to the left (yaw decreasing), unless a turn is running or the right
+  /// turn is locked; locks the left turn for 0.3 s either way.
   void LeftArrowUp();
-  /// Starts a quarter turn to the right (yaw increasing).
+  /// Starts a quarter turn to the right (yaw increasing); the mirror image of LeftArrowUp.
   void RightButtonUp();
-  /// Makes the left turn button interactive again.
+  /// Unlocks the left turn and makes its button interactive again.
   void delayLeftBtn();
-  /// Makes the right turn button interactive again.
+  /// Unlocks the right turn and makes its button interactive again.
   void delayRightBtn();
+  /// One of the eight turn flags is set.
+  bool turning() const;
 
   /// Keys Q and E, released this frame, turn as the buttons do.
   void update() override;
@@ -53,9 +56,16 @@ class newCamRotator : public Component {
   static void describe(Describer<newCamRotator>& d);
 
  private:
+  /// A new turn may start: the game runs, no turn is running and the other turn is unlocked.
+  bool mayStartTurn(bool otherLocked, const Ref<Button>& otherButton) const;
   /// Turns toward `target` (degrees) in the given direction by one step, never past it.
   void turnToward(float target, float direction);
   float yaw() const;
+
+  // The locks live here as well as on the buttons, so Q and E lock each other in a scene
+  // without turn buttons.
+  bool leftLocked_ = false;
+  bool rightLocked_ = false;
 };
 
 }  // namespace zq

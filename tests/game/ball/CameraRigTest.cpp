@@ -2,8 +2,12 @@
 // turn buttons' locks, the pitch pivot and tilt zones, and the followers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -12,25 +16,28 @@
 #include "game/ball/autoRotateX.h"
 #include "game/ball/newCamRotator.h"
 #include "game/flow/PrefKeys.h"
+#include "tests/support/StepProbe.h"
 #include "tests/support/TestWorld.h"
 
 namespace zq {
 namespace {
 
-// The arrangement a level uses: the yaw pivot over the ball, the pitch pivot under it, and the
-// two turn buttons bound to the pivot's operations.
-std::string rigScene(float startYaw) {
+// The arrangement a level uses: the yaw pivot over the ball, the pitch pivot under it, and
+// (unless left out) the two turn buttons bound to the pivot's operations.
+std::string rigScene(float startYaw, bool buttons) {
+  const std::string buttonFields = buttons ? R"(, "leftBtn": {"ref": "left"}, "rightBtn": {"ref": "right"})" : "";
+  const std::string buttonObjects = !buttons ? "" : R"(,
+    {"id": "left", "name": "Left", "components": [{"type": "Button", "fields": {"onClick": [
+      {"target": "yaw", "component": "newCamRotator", "operation": "LeftArrowUp"}]}}]},
+    {"id": "right", "name": "Right", "components": [{"type": "Button", "fields": {"onClick": [
+      {"target": "yaw", "component": "newCamRotator", "operation": "RightButtonUp"}]}}]})";
   return R"({"objects": [
     {"id": "ball", "name": "Ball", "tag": "Ball", "position": [0, 0.5, 0]},
     {"id": "yaw", "name": "Yaw", "rotation": [0, )" +
          std::to_string(startYaw) + R"(, 0],
-     "components": [{"type": "newCamRotator", "fields": {
-       "ball": {"ref": "ball"}, "leftBtn": {"ref": "left"}, "rightBtn": {"ref": "right"}}}],
-     "children": [{"id": "pitch", "name": "Pitch", "components": [{"type": "autoRotateX"}]}]},
-    {"id": "left", "name": "Left", "components": [{"type": "Button", "fields": {"onClick": [
-      {"target": "yaw", "component": "newCamRotator", "operation": "LeftArrowUp"}]}}]},
-    {"id": "right", "name": "Right", "components": [{"type": "Button", "fields": {"onClick": [
-      {"target": "yaw", "component": "newCamRotator", "operation": "RightButtonUp"}]}}]}
+     "components": [{"type": "newCamRotator", "fields": {"ball": {"ref": "ball"})" + buttonFields + R"(}}],
+     "children": [{"id": "pitch", "name": "Pitch", "components": [{"type": "autoRotateX"}]}]})" +
+         buttonObjects + R"(
   ]})";
 }
 
@@ -45,14 +52,21 @@ class CameraRig : public ::testing::Test {
  protected:
   CameraRig() : setup(t.world) { InputSystem::install(t.world); }
 
-  void load(float startYaw) {
-    t.load(rigScene(startYaw));
+  void load(float startYaw, bool buttons = true) {
+    t.load(rigScene(startYaw, buttons));
     t.step();  // the first physics step lands the pivot on its starting quarter
   }
   float yaw() { return t.object("Yaw").transform().localEulerAngles().y; }
   int camAngle() { return t.world.prefs().readInt(prefkey::CamAngle, -1); }
   newCamRotator& rotator() { return t.component<newCamRotator>("Yaw"); }
   Button& button(const char* name) { return t.component<Button>(name); }
+  /// Q or E pressed and released within one frame.
+  void tap(Key key) {
+    InputSystem& input = *InputSystem::of(t.world);
+    input.queue(keyEvent(InputEventType::KeyDown, key));
+    input.queue(keyEvent(InputEventType::KeyUp, key));
+    t.step();
+  }
 
   test::TestWorld t;
   GameSetup setup;
@@ -63,33 +77,85 @@ struct TurnCase {
   const char* button;
   float direction;
   int landsOn;
+  friend void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.button << " from " << c.startYaw; }
 };
 
-class QuarterTurn : public CameraRig, public ::testing::WithParamInterface<TurnCase> {};
+// The turn is counted in physics steps, so it must look the same whether a frame runs half a
+// step, one or two.
+class QuarterTurn : public CameraRig, public ::testing::WithParamInterface<std::tuple<TurnCase, float>> {};
 
 TEST_P(QuarterTurn, TakesNineStepsAndPublishesTheNewQuarterInTheTenth) {
-  const TurnCase c = GetParam();
+  const auto [c, dt] = GetParam();
   load(c.startYaw);
   ASSERT_EQ(camAngle(), static_cast<int>(c.startYaw));
 
+  std::vector<float> yaws;  // after each physics step since the press
+  std::vector<int> quarters;
+  test::StepProbe& probe = test::StepProbe::add(t.world);
+  probe.sample = [&] {
+    yaws.push_back(yaw());
+    quarters.push_back(rotator().ang);
+  };
   button(c.button).press();
-  for (int step = 1; step <= 9; ++step) {
-    t.step();  // one physics step per frame
-    const float expected = std::fmod(c.startYaw + c.direction * 10.0f * step + 360.0f, 360.0f);
-    EXPECT_NEAR(yaw(), expected, 1e-3f) << "step " << step;
-    EXPECT_EQ(camAngle(), static_cast<int>(c.startYaw)) << "the ball keeps the old axes, step " << step;
+  while (yaws.size() < 15) {
+    t.step(1, dt);
+    const int published = yaws.size() >= 10 ? c.landsOn : static_cast<int>(c.startYaw);
+    ASSERT_EQ(camAngle(), published) << "after " << yaws.size() << " steps: the ball keeps the old axes until then";
   }
-  t.step();
-  EXPECT_EQ(rotator().ang, c.landsOn);
-  EXPECT_EQ(camAngle(), c.landsOn);
-  t.step(5);
-  EXPECT_NEAR(yaw(), static_cast<float>(c.landsOn), 1e-3f) << "the turn stops on its quarter";
+  for (std::size_t i = 0; i < yaws.size(); ++i) {
+    const int step = static_cast<int>(i) + 1;
+    const float expected = std::fmod(c.startYaw + c.direction * 10.0f * static_cast<float>(std::min(step, 9)) + 360.0f,
+                                     360.0f);
+    EXPECT_NEAR(yaws[i], expected, 1e-3f) << "step " << step << ", the turn stops on its quarter";
+    EXPECT_EQ(quarters[i], step >= 10 ? c.landsOn : static_cast<int>(c.startYaw)) << "step " << step;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, QuarterTurn,
-                         ::testing::Values(TurnCase{0, "Right", +1, 90}, TurnCase{270, "Right", +1, 0},
-                                           TurnCase{0, "Left", -1, 270}, TurnCase{90, "Left", -1, 0},
-                                           TurnCase{180, "Right", +1, 270}));
+                         ::testing::Combine(::testing::Values(TurnCase{0, "Right", +1, 90}, TurnCase{270, "Right", +1, 0},
+                                                              TurnCase{0, "Left", -1, 270}, TurnCase{90, "Left", -1, 0},
+                                                              TurnCase{180, "Right", +1, 270}),
+                                            ::testing::ValuesIn(test::kFrameDeltas)));
+
+struct TwoTurnCase {
+  const char* name;
+  bool buttons;
+  float startYaw;
+  float oddYaw;  // a respawn turned the pivot here before the first press; < 0: none
+  Key first, second;
+  int framesBetween;
+  int landsOn;
+  friend void PrintTo(const TwoTurnCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TwoTurns : public CameraRig, public ::testing::WithParamInterface<TwoTurnCase> {};
+
+TEST_P(TwoTurns, NeverRunAtOnce) {
+  const TwoTurnCase c = GetParam();
+  load(c.startYaw, c.buttons);
+  if (c.oddYaw >= 0.0f) t.object("Yaw").transform().setLocalEulerAngles({0, c.oddYaw, 0});
+  tap(c.first);
+  t.step(c.framesBetween);
+  tap(c.second);
+  t.run(1.0f);
+  EXPECT_FALSE(rotator().turning());
+  EXPECT_EQ(rotator().ang, c.landsOn);
+  EXPECT_NEAR(yaw(), static_cast<float>(c.landsOn), 1e-3f);
+  EXPECT_EQ(camAngle(), c.landsOn);
+
+  tap(Key::E);  // long after the locks: the pivot still turns
+  t.run(0.5f);
+  EXPECT_EQ(camAngle(), (c.landsOn + 90) % 360);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, TwoTurns,
+    ::testing::Values(TwoTurnCase{"EInTheFrameAfterQ", false, 0, -1, Key::Q, Key::E, 0, 270},
+                      TwoTurnCase{"EHalfwayThroughQ", false, 0, -1, Key::Q, Key::E, 4, 270},
+                      TwoTurnCase{"QJustAfterELandsButWithinItsLock", false, 0, -1, Key::E, Key::Q, 11, 90},
+                      // From an odd yaw the turn outlasts the 0.3 s locks.
+                      TwoTurnCase{"QAfterTheLockOfALongTurn", true, 180, 45, Key::E, Key::Q, 16, 270}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraRig, EachButtonLocksBothForThreeTenthsOfASecond) {
   load(0);
@@ -129,9 +195,8 @@ TEST_F(CameraRig, KeysQAndETurnOnRelease) {
   t.step(11);
   EXPECT_EQ(camAngle(), 90);
   t.step(10);  // past the lock
-  input.queue(keyEvent(InputEventType::KeyDown, Key::Q));
-  input.queue(keyEvent(InputEventType::KeyUp, Key::Q));
-  t.step(11);
+  tap(Key::Q);
+  t.step(10);
   EXPECT_EQ(camAngle(), 0);
 }
 
@@ -181,7 +246,7 @@ TEST_F(CameraRig, PitchClimbsOneDegreePerFrameAndRestsJustShortOfTheZoneAngle) {
   EXPECT_NEAR(t.object("Pitch").transform().eulerAngles().y, 0.0f, 1e-3f);
 }
 
-TEST_F(CameraRig, TiltZonesSetThePitchWhileTheBallStaysInside) {
+TEST_F(CameraRig, TiltZonesSetThePitchFromTheFirstStepTheBallIsInside) {
   t.load(R"({"objects": [
     {"name": "Ball", "tag": "Ball", "position": [0, 0.5, -10], "components": [
       {"type": "SphereCollider"}, {"type": "RigidBody", "fields": {"useGravity": false}}]},
@@ -198,9 +263,9 @@ TEST_F(CameraRig, TiltZonesSetThePitchWhileTheBallStaysInside) {
   t.step(3);
   EXPECT_FALSE(prefs.contains(prefkey::PointToAngle)) << "a crate in a zone asks for nothing";
 
-  t.object("Ball").transform().setPosition({0, 0.5f, 0});
-  t.step(3);
-  EXPECT_FLOAT_EQ(prefs.readFloat(prefkey::PointToAngle), 30.0f);
+  t.object("Ball").transform().setPosition({0, 0.5f, 0});  // in from outside
+  t.step();
+  EXPECT_FLOAT_EQ(prefs.readFloat(prefkey::PointToAngle), 30.0f) << "the step that reports the entry";
   prefs.writeFloat(prefkey::PointToAngle, 1.0f);
   t.step();
   EXPECT_FLOAT_EQ(prefs.readFloat(prefkey::PointToAngle), 30.0f) << "written again every step inside";
