@@ -42,6 +42,7 @@ void GameSetup::writeSummary(nlohmann::ordered_json& summary) const {
   const BallController* ball = world_.findObjectOfType<BallController>(true);
   summary["health"] = ball ? nlohmann::ordered_json(ball->health) : nlohmann::ordered_json(nullptr);
   summary["won"] = ball && ball->levelWon();
+  summary["game_over"] = ball && ball->gameOverShown();
   summary["diamond"] = prefs.readInt(prefkey::Diamond);
   summary["total_diamond"] = prefs.readInt(prefkey::TotalDiamond);
   summary["respawns"] = ball ? ball->respawnCount() : 0;

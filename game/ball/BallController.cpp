@@ -246,6 +246,11 @@ void BallController::delayGameOver() {
   if (count > 1) setShown(SkipLevel, true);
 }
 
+bool BallController::gameOverShown() const {
+  const SceneObject* panel = gameOver.get();
+  return panel && panel->activeInHierarchy();
+}
+
 void BallController::onDisable() {
   // Routines stop with the object; a GameOver cut short no longer waits.
   gameOverPending_ = false;
@@ -378,6 +383,9 @@ void BallController::vibrate() {
 }
 
 void BallController::onTriggerEnter(Collider& other) {
+  // The engine reports the step a volume is entered as an entry, not a stay; that step is
+  // already one inside the wind.
+  if (other.object().compareTag("Wind")) wind();
   if (!other.object().compareTag("Diamond")) return;
   PreferenceStore& prefs = world().prefs();
   const int diamonds = prefs.readInt(prefkey::Diamond) + 5;
@@ -389,7 +397,10 @@ void BallController::onTriggerEnter(Collider& other) {
 }
 
 void BallController::onTriggerStay(Collider& other) {
-  if (!other.object().compareTag("Wind")) return;
+  if (other.object().compareTag("Wind")) wind();
+}
+
+void BallController::wind() {
   RigidBody* body = ball.get();
   if (!body) return;
   const glm::vec3 v = body->velocity();

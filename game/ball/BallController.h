@@ -169,6 +169,8 @@ class BallController : public Component {
   bool levelWon() const { return healthOver; }
   /// Respawns that cost a health point: every trap respawn and every water respawn.
   int respawnCount() const { return respawnCount_; }
+  /// The game-over panel is open.
+  bool gameOverShown() const;
 
   void start() override;
   void update() override;
@@ -194,6 +196,8 @@ class BallController : public Component {
   void deathCheck();
   void startGameOver();
   void water();
+  /// One physics step inside a wind volume: rise, and slow down unless a direction is held.
+  void wind();
   void trapHit(std::size_t trap);
   void moveToRespawnPoint();
   void setSkin(const std::string& material);

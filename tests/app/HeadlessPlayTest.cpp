@@ -23,6 +23,7 @@ TEST(HeadlessPlay, TheWinningScriptWinsTheTestCourse) {
   ASSERT_FALSE(summary.contains("error")) << summary.dump();
   EXPECT_EQ(summary["scene"], "TestCourse");
   EXPECT_EQ(summary["won"], true) << summary.dump();
+  EXPECT_EQ(summary["game_over"], false);
   EXPECT_EQ(summary["health"], 4);
   EXPECT_EQ(summary["diamond"], 10);       // two plain diamonds, 5 each
   EXPECT_EQ(summary["total_diamond"], 2);  // two persistent gems
@@ -34,6 +35,8 @@ TEST(HeadlessPlay, TheLosingScriptRunsOutOfHealth) {
   ASSERT_FALSE(summary.contains("error")) << summary.dump();
   EXPECT_EQ(summary["won"], false);
   EXPECT_EQ(summary["health"], 0) << summary.dump();
+  EXPECT_EQ(summary["respawns"], 4) << "every fall cost a point and brought the ball back";
+  EXPECT_EQ(summary["game_over"], true);
   EXPECT_EQ(summary["errors"], 0);
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "game/ball/EffectsAudio.h"
 #include "game/economy/SkinChange.h"
 #include "game/flow/PrefKeys.h"
+#include "tests/support/StepProbe.h"
 #include "tests/support/TestWorld.h"
 
 namespace zq {
@@ -284,16 +286,19 @@ INSTANTIATE_TEST_SUITE_P(
                    false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Ball, WindLiftsAndSlowsAnIdleBall) {
+TEST_F(Ball, WindLiftsAndSlowsAnIdleBallFromItsFirstStepInside) {
   SceneOptions o;
   o.gravity = true;
   o.extra.push_back({{"name", "Wind"},
                      {"tag", "Wind"},
+                     {"position", {0, 0.5, 40}},
                      {"components",
-                      {{{"type", "BoxCollider"}, {"fields", {{"isTrigger", true}, {"size", {200, 200, 200}}}}}}}});
+                      {{{"type", "BoxCollider"}, {"fields", {{"isTrigger", true}, {"size", {20, 20, 20}}}}}}}});
   load(o);
-  t.step();  // inside the wind from here on
+  t.step();  // outside the wind
 
+  // The step that reports the entry already counts as one inside.
+  ballTransform().setPosition({0, 0.5f, 40});
   body().setVelocity({6, 0, 0});
   t.step();
   expectNear(body().velocity(), {5, 2, 0}, "one step");
@@ -531,7 +536,12 @@ TEST_F(Ball, TheShieldStopsTrapsButNotWater) {
   EXPECT_EQ(t.component<MeshRenderer>("Ball").getColor("_Color").a, 0.0f);
 }
 
-TEST_F(Ball, WaterFallAtTwoHealthRespawnsAfter151StepsAndHoldsTheBallFor1200ms) {
+// The fall and the respawn count physics steps, the speed hold counts game time: both must
+// come out the same whether a frame runs half a step, one or two.
+class WaterFall : public Ball, public ::testing::WithParamInterface<float> {};
+
+TEST_P(WaterFall, AtTwoHealthRespawns151StepsAfterSinkingAndHoldsTheBallFor1200ms) {
+  const float dt = GetParam();
   SceneOptions o;
   o.gravity = true;
   o.extra.push_back({{"name", "Floor"},
@@ -542,32 +552,33 @@ TEST_F(Ball, WaterFallAtTwoHealthRespawnsAfter151StepsAndHoldsTheBallFor1200ms) 
                      {"position", {20, -3, 0}},
                      {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {10, 1, 10}}}}}}}});
   load(o);
-  t.step(10);  // resting on the floor
+  t.run(0.2f, dt);  // resting on the floor
   ball().health = 2;
   ball().UpButtonStay();
   ball().downButton = true;
   ballTransform().setPosition({20, 0.5f, 0});  // off the course, over the water
   body().setVelocity(glm::vec3(0.0f));
 
-  int steps = 0;
-  while (!ball().damaged && steps < 200) {
-    t.step();
-    ++steps;
+  std::uint64_t sankAt = 0;  // the step that found the ball below -1
+  std::uint64_t respawnedAt = 0;
+  test::StepProbe& probe = test::StepProbe::add(t.world);
+  probe.sample = [&] {
+    if (!sankAt && ball().damaged) sankAt = probe.steps();
+    if (!respawnedAt && ball().health == 1) respawnedAt = probe.steps();
+  };
+  for (int frame = 0; !respawnedAt && frame < 1000; ++frame) {
+    t.step(1, dt);
+    if (sankAt && !respawnedAt) {
+      ASSERT_LT(ballTransform().position().y, -1.0f);
+    }
   }
-  ASSERT_TRUE(ball().damaged) << "fell below -1";
-  EXPECT_LT(ballTransform().position().y, -1.0f);
-
-  int sinceFall = 0;
-  while (ball().health == 2 && sinceFall < 400) {
-    t.step();
-    ++sinceFall;
-  }
-  EXPECT_EQ(sinceFall, 151);
+  ASSERT_NE(sankAt, 0u) << "fell below -1";
+  EXPECT_EQ(respawnedAt - sankAt, 151u);
   EXPECT_EQ(ball().health, 1);
   EXPECT_FALSE(ball().damaged);
   EXPECT_FALSE(BallController::waterDestroy);
   EXPECT_EQ(ball().respawnCount(), 1);
-  expectNear(ballTransform().position(), kStart, "back at the respawn point");
+  expectNear(ballTransform().position(), kStart, "back at the respawn point", 0.02f);
   EXPECT_FALSE(ball().upButton || ball().downButton || ball().leftButton || ball().rightButton);
   EXPECT_EQ(t.component<MeshRenderer>("Ball").getColor("_Color").a, 1.0f);
 
@@ -580,14 +591,16 @@ TEST_F(Ball, WaterFallAtTwoHealthRespawnsAfter151StepsAndHoldsTheBallFor1200ms) 
 
   // No push for 1.2 s of game time after the respawn, then 7 again.
   ball().UpButtonStay();
-  t.run(1.1f);
+  t.run(1.1f, dt);
   EXPECT_EQ(ball().ballSpeed, 0.0f);
   EXPECT_NEAR(glm::length(body().velocity()), 0.0f, 1e-2f);
-  t.run(0.2f);
+  t.run(0.2f, dt);
   EXPECT_EQ(ball().ballSpeed, 7.0f);
-  t.step(5);
+  t.run(0.1f, dt);
   EXPECT_GT(body().velocity().z, 0.1f);
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameDeltas, WaterFall, ::testing::ValuesIn(test::kFrameDeltas), test::frameDeltaName);
 
 TEST_F(Ball, SpearAtLastHealthEndsInGameOverAndTheSecondOneOffersTheSkip) {
   load();
@@ -721,16 +734,24 @@ TEST_F(Ball, NextLevelOpensTheLoaderSceneAfter1250ms) {
 
 // ---------------------------------------------------------------- the course reset window
 
-TEST_F(Ball, ResetWindowIsOpenForNineteenStepsAfterStartAndEachRespawn) {
+class ResetWindow : public Ball, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ResetWindow, IsOpenForNineteenStepsAfterStartAndEachRespawn) {
+  const float dt = GetParam();
   t.load(levelScene({}), "Level1");
+  std::vector<int> window;  // "ResetObject" after each physics step
+  test::StepProbe::add(t.world).sample = [&] { window.push_back(prefs().readInt(prefkey::ResetObject, -1)); };
   for (int round = 0; round < 2; ++round) {
-    for (int step = 1; step <= 25; ++step) {
-      t.step();
-      EXPECT_EQ(prefs().readInt(prefkey::ResetObject, -1), step <= 19 ? 1 : 0) << "round " << round << " step " << step;
+    const std::size_t from = window.size();
+    while (window.size() < from + 25) t.step(1, dt);
+    for (std::size_t step = 1; step <= 25; ++step) {
+      EXPECT_EQ(window[from + step - 1], step <= 19 ? 1 : 0) << "round " << round << " step " << step;
     }
     ball().ballDestroy();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameDeltas, ResetWindow, ::testing::ValuesIn(test::kFrameDeltas), test::frameDeltaName);
 
 // ---------------------------------------------------------------- optional references
 

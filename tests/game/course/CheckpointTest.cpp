@@ -2,7 +2,11 @@
 // with the ball's own collider.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -11,6 +15,7 @@
 #include "game/course/Checkpoint.h"
 #include "game/course/FinishPoint.h"
 #include "game/flow/PrefKeys.h"
+#include "tests/support/StepProbe.h"
 #include "tests/support/TestWorld.h"
 
 namespace zq {
@@ -141,12 +146,16 @@ struct FinishCase {
   int levelPassed;
   int levelToOpen;
   int expected;
+  friend void PrintTo(const FinishCase& c, std::ostream* os) {
+    *os << "LevelPassed " << c.levelPassed << ", levelToOpen " << c.levelToOpen;
+  }
 };
 
-class FinishProgress : public Course, public ::testing::WithParamInterface<FinishCase> {};
+// The delay is counted in physics steps, whatever the frame delta.
+class FinishProgress : public Course, public ::testing::WithParamInterface<std::tuple<FinishCase, float>> {};
 
 TEST_P(FinishProgress, RecordsFromTheSixthStepAfterEntryAndNeverLowers) {
-  const FinishCase c = GetParam();
+  const auto [c, dt] = GetParam();
   prefs().writeInt(prefkey::LevelPassed, c.levelPassed);
   prefs().writeInt(prefkey::FinishReached, 1);  // left over from an earlier level
   t.load(R"({"objects": [
@@ -161,25 +170,31 @@ TEST_P(FinishProgress, RecordsFromTheSixthStepAfterEntryAndNeverLowers) {
   auto& finish = t.component<FinishPoint>("Finish");
 
   finish.onTriggerEnter(collider("Stone"));
-  t.step(10);
+  t.step(10, dt);
   EXPECT_FALSE(finish.startCounting);
   EXPECT_EQ(prefs().readInt(prefkey::LevelPassed), c.levelPassed);
 
+  std::vector<int> passed;  // "LevelPassed" after each physics step since the entry
+  test::StepProbe::add(t.world).sample = [&] { passed.push_back(prefs().readInt(prefkey::LevelPassed)); };
   finish.onTriggerEnter(collider("Ball"));
   EXPECT_TRUE(t.logs.contains("FinishPoint")) << t.logs.text();
   EXPECT_EQ(prefs().readInt(prefkey::FinishReached), prefkey::FinishReachedOn);
-  t.step(5);
-  EXPECT_EQ(prefs().readInt(prefkey::LevelPassed), c.levelPassed) << "0.1 s after the entry";
-  t.step();
-  EXPECT_EQ(prefs().readInt(prefkey::LevelPassed), c.expected) << "0.12 s after the entry";
+  while (passed.size() < 6) t.step(1, dt);
+  for (std::size_t step = 1; step <= 5; ++step) {
+    EXPECT_EQ(passed[step - 1], c.levelPassed) << "step " << step << ", up to 0.1 s after the entry";
+  }
+  EXPECT_EQ(passed[5], c.expected) << "0.12 s after the entry";
 
   prefs().writeInt(prefkey::LevelPassed, 2);
-  t.step();
-  EXPECT_EQ(prefs().readInt(prefkey::LevelPassed), std::max(2, c.levelToOpen)) << "it keeps recording";
+  const std::size_t lowered = passed.size();
+  while (passed.size() == lowered) t.step(1, dt);
+  EXPECT_EQ(passed[lowered], std::max(2, c.levelToOpen)) << "it keeps recording";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FinishProgress,
-                         ::testing::Values(FinishCase{4, 6, 6}, FinishCase{9, 6, 9}, FinishCase{6, 6, 6}));
+                         ::testing::Combine(::testing::Values(FinishCase{4, 6, 6}, FinishCase{9, 6, 9},
+                                                              FinishCase{6, 6, 6}),
+                                            ::testing::ValuesIn(test::kFrameDeltas)));
 
 }  // namespace
 }  // namespace zq
