@@ -11,10 +11,17 @@ AudioMixer& AudioMixer::of(World& world) {
   return world.ownService(std::make_unique<AudioMixer>());
 }
 
-std::uint32_t AudioMixer::play(std::string_view clip, float volume, bool loop) {
+void AudioMixer::setBackend(AudioBackend* backend) {
+  backend_ = backend;
+  if (!backend_) return;
+  backend_->setMasterVolume(masterVolume_);
+  backend_->setPaused(paused_);
+}
+
+std::uint32_t AudioMixer::play(std::string_view clip, float volume, bool loop, std::string_view source) {
   if (played_.size() >= 4096) played_.erase(played_.begin(), played_.begin() + 1024);
   played_.emplace_back(clip);
-  if (backend_) return backend_->play(clip, volume, loop);
+  if (backend_) return backend_->play(clip, volume, loop, source);
   const std::uint32_t voice = nextVoice_++;
   if (loop) looping_.push_back(voice);
   return voice;

@@ -16,8 +16,9 @@ class World;
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
-  /// Starts `clip` on a voice; returns a voice id (0 when it could not play).
-  virtual std::uint32_t play(std::string_view clip, float volume, bool loop) = 0;
+  /// Starts `clip` on a voice; returns a voice id (0 when it could not play). `source` names
+  /// the object that plays it, for the warning when the clip has no file.
+  virtual std::uint32_t play(std::string_view clip, float volume, bool loop, std::string_view source) = 0;
   virtual void stop(std::uint32_t voice) = 0;
   virtual bool isPlaying(std::uint32_t voice) const = 0;
   virtual void setVolume(std::uint32_t voice, float volume) = 0;
@@ -30,9 +31,11 @@ class AudioMixer {
   /// The world's mixer, created on first use.
   static AudioMixer& of(World& world);
 
-  void setBackend(AudioBackend* backend) { backend_ = backend; }
+  /// Sound goes out through `backend` from now on; it takes over the master volume and pause.
+  void setBackend(AudioBackend* backend);
 
-  std::uint32_t play(std::string_view clip, float volume, bool loop);
+  /// `source` names the object that plays the clip (for messages only).
+  std::uint32_t play(std::string_view clip, float volume, bool loop, std::string_view source = {});
   void stop(std::uint32_t voice);
   bool isPlaying(std::uint32_t voice) const;
   void setVolume(std::uint32_t voice, float volume);

@@ -14,12 +14,14 @@ void AudioSource::play() {
   AudioMixer& mixer = AudioMixer::of(world());
   mixer.stop(voice_);
   if (clip.empty()) return;
-  voice_ = mixer.play(clip, mute ? 0.0f : volume, loop);
+  voice_ = mixer.play(clip, mute ? 0.0f : volume, loop, object().name());
 }
 
 void AudioSource::playOneShot(const std::string& otherClip, float volumeScale) {
   ++playCount_;
-  if (!otherClip.empty()) AudioMixer::of(world()).play(otherClip, mute ? 0.0f : volume * volumeScale, false);
+  if (!otherClip.empty()) {
+    AudioMixer::of(world()).play(otherClip, mute ? 0.0f : volume * volumeScale, false, object().name());
+  }
 }
 
 void AudioSource::stop() {

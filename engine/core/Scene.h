@@ -34,6 +34,7 @@ class Scene {
   /// Templates this scene's data defined, by name, for run-time instantiation.
   const SceneTemplate* findTemplate(std::string_view name) const;
   void addTemplate(std::shared_ptr<const SceneTemplate> t) { templates_.push_back(std::move(t)); }
+  const std::vector<std::shared_ptr<const SceneTemplate>>& templates() const { return templates_; }
 
  private:
   friend class World;
