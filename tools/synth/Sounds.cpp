@@ -1,0 +1,483 @@
+#include "tools/synth/Sounds.h"
+
+#include <cmath>
+
+namespace zq::synth {
+namespace {
+
+using Kind = Filter::Kind;
+
+// Note frequencies (Hz) used by the tunes.
+constexpr double E4 = 329.63, F4 = 349.23, Fs4 = 369.99, G4 = 392.00, A5 = 880.00, C5 = 523.25, E5 = 659.25,
+                 G5 = 783.99, C6 = 1046.50, E6 = 1318.51, G6 = 1567.98, B6 = 1975.53, C7 = 2093.00;
+
+Samples silence(double seconds) { return Samples(static_cast<std::size_t>(frames(seconds)), 0.0f); }
+
+/// Filtered noise whose cutoff follows `hz(t)` and level follows `level(t)`.
+template <class Hz, class Level>
+Samples filteredNoise(Random& rng, double seconds, Kind kind, double q, Hz hz, Level level) {
+  Samples out = silence(seconds);
+  Filter f(kind, hz(0.0), q);
+  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
+    const double t = timeAt(i);
+    f.set(hz(t), q);
+    out[static_cast<std::size_t>(i)] = static_cast<float>(level(t) * f.process(rng.noise()));
+  }
+  return out;
+}
+
+/// A struck bell or chime: a few partials, the higher ones dying sooner.
+Samples bell(double hz, double seconds, double decay) {
+  constexpr double ratios[] = {1.0, 2.0, 3.01, 4.17};
+  constexpr double levels[] = {1.0, 0.45, 0.22, 0.1};
+  Samples out = silence(seconds);
+  for (int p = 0; p < 4; ++p) {
+    Oscillator osc;
+    for (int i = 0; i < static_cast<int>(out.size()); ++i) {
+      const double t = timeAt(i);
+      out[static_cast<std::size_t>(i)] +=
+          static_cast<float>(levels[p] * attackDecay(t, 0.002, decay / (1.0 + p)) * osc.sine(hz * ratios[p]));
+    }
+  }
+  return out;
+}
+
+/// A frequency-modulated bell: bright at the strike, mellowing as the modulation fades.
+Samples fmBell(double hz, double seconds, double decay) {
+  Samples out = silence(seconds);
+  Oscillator carrier, modulator;
+  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
+    const double t = timeAt(i);
+    const double index = 2.5 * std::exp(-t / 0.05);
+    const double m = index * modulator.sine(hz * 3.5);
+    out[static_cast<std::size_t>(i)] = static_cast<float>(attackDecay(t, 0.002, decay) * carrier.sine(hz * (1.0 + 0.35 * m)));
+  }
+  return out;
+}
+
+/// A brassy note: saw and square through a low-pass that opens at the attack, with a late
+/// vibrato. `wah` makes the filter close again quickly, like a muted trumpet.
+Samples brass(double hz, double seconds, double wah = 0.0) {
+  const double release = 0.06;
+  Samples out = silence(seconds + release);
+  Oscillator a, b(0.25), vib;
+  Filter lp(Kind::LowPass, 800.0, 1.2);
+  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
+    const double t = timeAt(i);
+    const double vibrato = t > 0.1 ? 0.006 * std::min(1.0, (t - 0.1) / 0.2) * vib.sine(5.5) : 0.0;
+    const double f = hz * (1.0 + vibrato);
+    double level = std::min(1.0, t / 0.015) * (0.75 + 0.25 * std::exp(-t / 0.08));
+    if (t > seconds) level *= std::max(0.0, 1.0 - (t - seconds) / release);
+    const double open = wah > 0.0 ? std::min(1.0, t / 0.06) * std::exp(-t / wah) : std::exp(-t / 0.25);
+    lp.set(900.0 + 3200.0 * open, 1.2);
+    out[static_cast<std::size_t>(i)] = static_cast<float>(level * lp.process(0.6 * a.saw(f) + 0.4 * b.square(f)));
+  }
+  return out;
+}
+
+Samples finish(Samples s, float peak) {
+  fadeEdges(s, 0.001, 0.02);
+  normalize(s, peak);
+  return s;
+}
+
+// --- trap hits -----------------------------------------------------------------------------
+
+// Spear, saw blade and cutting blades: a steel slice and a ringing clang.
+Samples trap() {
+  Random rng(11);
+  Samples s = filteredNoise(
+      rng, 0.5, Kind::BandPass, 2.0, [](double t) { return glide(t, 7000.0, 1800.0, 0.05); },
+      [](double t) { return 0.9 * attackDecay(t, 0.003, 0.05); });
+  constexpr double ratios[] = {1.0, 2.41, 3.87, 5.55, 7.32};
+  constexpr double levels[] = {1.0, 0.6, 0.45, 0.3, 0.2};
+  constexpr double decays[] = {0.22, 0.16, 0.12, 0.08, 0.06};
+  Samples ring = silence(0.5);
+  for (int p = 0; p < 5; ++p) {
+    Oscillator osc, beat;
+    for (int i = 0; i < static_cast<int>(ring.size()); ++i) {
+      const double t = timeAt(i);
+      const double f = 587.0 * ratios[p];
+      // A slightly detuned twin makes the metal shimmer.
+      ring[static_cast<std::size_t>(i)] += static_cast<float>(levels[p] * attackDecay(t, 0.001, decays[p]) *
+                                                              0.5 * (osc.sine(f) + beat.sine(f + 1.5 + p)));
+    }
+  }
+  mixInto(s, ring, 0.008, 0.45f);
+  Samples thud = silence(0.15);
+  Oscillator low;
+  for (int i = 0; i < static_cast<int>(thud.size()); ++i) {
+    const double t = timeAt(i);
+    thud[static_cast<std::size_t>(i)] = static_cast<float>(attackDecay(t, 0.002, 0.04) * low.sine(glide(t, 110.0, 70.0, 0.05)));
+  }
+  mixInto(s, thud, 0.0, 0.5f);
+  s.resize(static_cast<std::size_t>(frames(0.5)), 0.0f);
+  return finish(s, 0.9f);
+}
+
+// Hammer and eaters: a heavy, crunching boom.
+Samples fireBlast() {
+  Random rng(23);
+  Samples s = silence(0.9);
+  Oscillator boom;
+  for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+    const double t = timeAt(i);
+    s[static_cast<std::size_t>(i)] = static_cast<float>(attackDecay(t, 0.002, 0.22) * boom.sine(glide(t, 190.0, 42.0, 0.08)));
+  }
+  mixInto(s,
+          filteredNoise(
+              rng, 0.9, Kind::LowPass, 0.9, [](double t) { return glide(t, 3750.0, 250.0, 0.06); },
+              [](double t) { return attackDecay(t, 0.002, 0.18); }),
+          0.0, 0.7f);
+  mixInto(s,
+          filteredNoise(
+              rng, 0.02, Kind::HighPass, 0.7, [](double) { return 2000.0; },
+              [](double t) { return attackDecay(t, 0.0005, 0.004); }),
+          0.0, 0.4f);
+  saturate(s, 1.8);
+  return finish(s, 0.92f);
+}
+
+// Axe: a whoosh through the air and a woody chop.
+Samples flatBlast() {
+  Random rng(37);
+  constexpr double swing = 0.18;
+  Samples s = filteredNoise(
+      rng, 0.3, Kind::BandPass, 1.5, [](double t) { return 300.0 * std::pow(8.0, std::min(t / swing, 1.0)); },
+      [](double t) { return t < swing ? (t / swing) * (t / swing) : std::exp(-(t - swing) / 0.02); });
+  mixInto(s,
+          filteredNoise(
+              rng, 0.2, Kind::LowPass, 0.8, [](double) { return 1800.0; },
+              [](double t) { return attackDecay(t, 0.001, 0.03); }),
+          swing, 0.8f);
+  Samples body = silence(0.4);
+  Oscillator a, b;
+  for (int i = 0; i < static_cast<int>(body.size()); ++i) {
+    const double t = timeAt(i);
+    body[static_cast<std::size_t>(i)] = static_cast<float>(0.7 * attackDecay(t, 0.001, 0.09) * a.sine(glide(t, 220.0, 180.0, 0.05)) +
+                                                           0.35 * attackDecay(t, 0.001, 0.05) * b.sine(430.0));
+  }
+  mixInto(s, body, swing, 1.0f);
+  s.resize(static_cast<std::size_t>(frames(0.6)), 0.0f);
+  return finish(s, 0.9f);
+}
+
+// Electric shock: a falling zap, a buzzing arc that flickers, and crackles.
+Samples lightning() {
+  Random rng(41);
+  constexpr double length = 0.75;
+  Samples s = silence(length);
+  Oscillator buzz, sweep, wobble, zap;
+  Filter arc(Kind::BandPass, 1400.0, 3.0);
+  Filter jitter(Kind::LowPass, 40.0);
+  Filter crackle(Kind::HighPass, 3000.0);
+  double flicker = 1.0;
+  for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+    const double t = timeAt(i);
+    if (i % frames(0.025) == 0) flicker = rng.range(0.3, 1.0);
+    const double f = 120.0 * (1.0 + 0.6 * jitter.process(rng.noise()));
+    arc.set(1400.0 + 900.0 * sweep.sine(7.0), 3.0);
+    double v = 2.5 * flicker * arc.process(buzz.saw(f) * (0.6 + 0.4 * wobble.square(60.0)));
+    const double spark = rng.unit() < 0.03 * std::exp(-t / 0.3) ? rng.range(-1.0, 1.0) : 0.0;
+    v += 1.2 * crackle.process(spark);
+    if (t < 0.08) v += 0.6 * (1.0 - t / 0.08) * zap.sine(glide(t, 3000.0, 300.0, 0.03));
+    const double level = std::min(1.0, t / 0.005) * (t < 0.45 ? 1.0 : std::max(0.0, 1.0 - (t - 0.45) / (length - 0.45)));
+    s[static_cast<std::size_t>(i)] = static_cast<float>(level * v);
+  }
+  normalize(s, 1.0f);
+  saturate(s, 2.5);  // the arc is a sustained sound: keep it as loud as the hits around it
+  return finish(s, 0.85f);
+}
+
+// --- ball -----------------------------------------------------------------------------------
+
+// The ball breaks: two sharp cracks and a shower of shards.
+Samples crack() {
+  Random rng(53);
+  auto snap = [&rng](double decay) {
+    return filteredNoise(
+        rng, 0.2, Kind::HighPass, 0.8, [](double) { return 1500.0; },
+        [decay](double t) { return attackDecay(t, 0.001, decay); });
+  };
+  Samples s = silence(1.0);
+  mixInto(s, snap(0.025), 0.0, 1.0f);
+  mixInto(s, snap(0.018), 0.03, 0.6f);
+  for (int k = 0; k < 45; ++k) {
+    const double u = rng.unit();
+    const double at = 0.02 + 0.6 * u * u;  // dense at first, thinning out
+    const double hz = rng.range(2500.0, 6500.0);
+    const double decay = rng.range(0.02, 0.07);
+    const double level = rng.range(0.15, 0.5) * std::exp(-at / 0.4);
+    Samples shard = silence(6.0 * decay);
+    Oscillator a, b;
+    for (int i = 0; i < static_cast<int>(shard.size()); ++i) {
+      const double t = timeAt(i);
+      shard[static_cast<std::size_t>(i)] =
+          static_cast<float>(attackDecay(t, 0.0005, decay) * (a.sine(hz) + 0.4 * b.sine(hz * 1.53)));
+    }
+    mixInto(s, shard, at, static_cast<float>(level));
+  }
+  s.resize(static_cast<std::size_t>(frames(1.0)), 0.0f);
+  return finish(s, 0.85f);
+}
+
+// Shield up: a rising, trembling shimmer.
+Samples shield() {
+  Random rng(61);
+  constexpr double length = 1.1;
+  Samples s = silence(length);
+  Oscillator v1, v2, v3, octave, tremolo;
+  for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+    const double t = timeAt(i);
+    const double f = 330.0 * std::pow(2.0, 1.6 * std::min(t / 0.6, 1.0));
+    const double tone = v1.sine(f) + v2.sine(f * 1.007) + v3.sine(f * 0.994) + 0.9 * octave.sine(2.0 * f);
+    const double level = std::min(1.0, t / 0.04) * (t < 0.7 ? 1.0 : std::exp(-(t - 0.7) / 0.15));
+    s[static_cast<std::size_t>(i)] = static_cast<float>(level * (1.0 - 0.35 * (0.5 + 0.5 * tremolo.sine(14.0))) * tone);
+  }
+  normalize(s, 1.0f);
+  mixInto(s,
+          filteredNoise(
+              rng, length, Kind::BandPass, 4.0, [](double) { return 6000.0; },
+              [](double t) { return std::min(1.0, t / 0.1) * std::exp(-t / 0.5); }),
+          0.0, 0.5f);
+  return finish(s, 0.75f);
+}
+
+// --- pickups, checkpoints, the level's end ---------------------------------------------------
+
+// The ball's diamond pickup: a two-note chime.
+Samples diamond() {
+  Samples s = bell(E6, 0.5, 0.18);
+  mixInto(s, bell(B6, 0.45, 0.18), 0.075, 0.9f);
+  s.resize(static_cast<std::size_t>(frames(0.55)), 0.0f);
+  return finish(s, 0.7f);
+}
+
+// A course diamond taken: a quick sparkling arpeggio.
+Samples gem() {
+  Samples s = silence(0.7);
+  const double notes[] = {C6, E6, G6, C7};
+  for (int k = 0; k < 4; ++k) mixInto(s, fmBell(notes[k], 0.45, 0.15), 0.06 * k, 1.0f - 0.12f * k);
+  s.resize(static_cast<std::size_t>(frames(0.7)), 0.0f);
+  return finish(s, 0.7f);
+}
+
+// Checkpoint reached: a bright rising ding over a soft swish.
+Samples checkpoint() {
+  Random rng(71);
+  Samples s = bell(A5, 0.8, 0.25);
+  mixInto(s, bell(E6, 0.7, 0.25), 0.1, 1.0f);
+  mixInto(s,
+          filteredNoise(
+              rng, 0.2, Kind::BandPass, 2.0, [](double t) { return glide(t, 2000.0, 5000.0, 0.08); },
+              [](double t) { return std::sin(kPi * std::min(t / 0.2, 1.0)); }),
+          0.0, 0.12f);
+  s.resize(static_cast<std::size_t>(frames(0.8)), 0.0f);
+  return finish(s, 0.7f);
+}
+
+// Level complete: a rising brass fanfare resolving on a held major chord with sparkles.
+Samples levelComplete() {
+  Samples s = silence(2.0);
+  struct Note {
+    double hz, at, length;
+  };
+  const Note run[] = {{G4, 0.00, 0.11}, {C5, 0.13, 0.11}, {E5, 0.26, 0.11}, {G5, 0.39, 0.22}, {E5, 0.64, 0.09}};
+  for (const Note& n : run) mixInto(s, brass(n.hz, n.length), n.at, 0.8f);
+  for (double hz : {C5, E5, G5, 2.0 * C5}) mixInto(s, brass(hz, 0.95), 0.78, 0.45f);
+  const double sparkles[] = {C7, 2637.02, 3135.96};
+  for (int k = 0; k < 3; ++k) mixInto(s, bell(sparkles[k], 0.5, 0.12), 0.8 + 0.1 * k, 0.25f);
+  s.resize(static_cast<std::size_t>(frames(2.0)), 0.0f);
+  // The chord's tail fades out over its last half second.
+  const std::size_t from = static_cast<std::size_t>(frames(1.5));
+  for (std::size_t i = from; i < s.size(); ++i) s[i] *= static_cast<float>(1.0 - static_cast<double>(i - from) / static_cast<double>(s.size() - from));
+  return finish(s, 0.8f);
+}
+
+// Game over: a falling, muted four-note phrase, the last note drooping.
+Samples gameOver() {
+  Samples s = silence(1.8);
+  const double notes[] = {G4, Fs4, F4};
+  for (int k = 0; k < 3; ++k) mixInto(s, brass(notes[k], 0.26, 0.12), 0.32 * k, 0.8f);
+  Samples last = brass(E4, 0.75, 0.3);
+  Oscillator droop;
+  for (int i = 0; i < static_cast<int>(last.size()); ++i) {
+    // A slow wobble that deepens: the phrase sighs out.
+    const double t = timeAt(i);
+    last[static_cast<std::size_t>(i)] *= static_cast<float>(1.0 - 0.3 * std::min(1.0, t / 0.5) * (0.5 + 0.5 * droop.sine(6.0)));
+  }
+  mixInto(s, last, 0.96, 0.9f);
+  s.resize(static_cast<std::size_t>(frames(1.8)), 0.0f);
+  return finish(s, 0.75f);
+}
+
+// --- water, wind, weather -------------------------------------------------------------------
+
+// The ball falls into water: a splash with bubbles.
+Samples splash() {
+  Random rng(83);
+  Samples s = filteredNoise(
+      rng, 1.0, Kind::LowPass, 0.7, [](double t) { return glide(t, 6350.0, 350.0, 0.08); },
+      [](double t) { return attackDecay(t, 0.004, 0.2); });
+  mixInto(s,
+          filteredNoise(
+              rng, 0.5, Kind::BandPass, 1.0, [](double) { return 900.0; },
+              [](double t) { return attackDecay(t, 0.004, 0.08); }),
+          0.0, 0.5f);
+  for (int k = 0; k < 14; ++k) {
+    const double at = rng.range(0.05, 0.7);
+    const double hz = rng.range(400.0, 1100.0);
+    const double length = rng.range(0.03, 0.07);
+    Samples bubble = silence(length);
+    Oscillator osc;
+    for (int i = 0; i < static_cast<int>(bubble.size()); ++i) {
+      const double t = timeAt(i);
+      // A bubble's pitch rises as it closes.
+      bubble[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(kPi * t / length) * osc.sine(hz * (1.0 + 1.5 * t / length)));
+    }
+    mixInto(s, bubble, at, static_cast<float>(rng.range(0.1, 0.35) * std::exp(-at / 0.5)));
+  }
+  s.resize(static_cast<std::size_t>(frames(1.0)), 0.0f);
+  return finish(s, 0.85f);
+}
+
+// A wind zone: gusting air, looping every three seconds.
+Samples wind() {
+  Random rng(97);
+  constexpr double period = 3.0, preroll = 0.5;
+  // Every modulation repeats with the period, so the loop's seam falls on matching gusts.
+  auto phase = [](double t) { return 2.0 * kPi * (t - preroll) / period; };
+  Samples s = filteredNoise(
+      rng, preroll + period, Kind::BandPass, 1.2,
+      [&phase](double t) { return 650.0 + 300.0 * std::sin(phase(t)) + 160.0 * std::sin(3.0 * phase(t) + 0.7); },
+      [&phase](double t) { return 0.6 + 0.3 * std::sin(phase(t) + 1.3) + 0.1 * std::sin(2.0 * phase(t)); });
+  mixInto(s,
+          filteredNoise(
+              rng, preroll + period, Kind::LowPass, 0.7, [](double) { return 180.0; },
+              [&phase](double t) { return 0.8 + 0.2 * std::sin(phase(t)); }),
+          0.0, 0.3f);
+  makeLoop(s, preroll, 0.3);
+  normalize(s, 0.5f);
+  return s;
+}
+
+// A storm's thunder: a crack and a long rolling rumble.
+Samples thunder() {
+  Random rng(101);
+  constexpr double length = 2.5;
+  Samples rumble = silence(length);
+  Filter lp1(Kind::LowPass, 220.0), lp2(Kind::LowPass, 400.0);
+  double bursts[6][3];
+  for (auto& b : bursts) {
+    b[0] = rng.range(0.0, 1.2);  // start
+    b[1] = rng.range(0.3, 0.8);  // decay
+    b[2] = rng.range(0.4, 1.0);  // level
+  }
+  for (int i = 0; i < static_cast<int>(rumble.size()); ++i) {
+    const double t = timeAt(i);
+    double level = 0.0;
+    for (const auto& b : bursts) level += b[2] * attackDecay(t - b[0], 0.05, b[1]);
+    rumble[static_cast<std::size_t>(i)] = static_cast<float>(level * std::exp(-t / 0.9) * lp2.process(lp1.process(rng.noise())));
+  }
+  normalize(rumble, 1.0f);
+  Samples s = filteredNoise(
+      rng, 0.4, Kind::HighPass, 0.7, [](double) { return 800.0; },
+      [](double t) { return attackDecay(t, 0.002, 0.06); });
+  mixInto(s, rumble, 0.0, 1.0f);
+  saturate(s, 1.5);
+  return finish(s, 0.9f);
+}
+
+// --- switches, gates, menus -----------------------------------------------------------------
+
+// A track switch pressed: a mechanical double click and a thump.
+Samples trackSwitch() {
+  Random rng(103);
+  Samples s = silence(0.3);
+  for (double at : {0.0, 0.045}) {
+    mixInto(s,
+            filteredNoise(
+                rng, 0.03, Kind::HighPass, 0.7, [](double) { return 2500.0; },
+                [](double t) { return attackDecay(t, 0.0005, 0.003); }),
+            at, 0.6f);
+  }
+  Samples thump = silence(0.25);
+  Oscillator osc;
+  for (int i = 0; i < static_cast<int>(thump.size()); ++i) {
+    const double t = timeAt(i);
+    thump[static_cast<std::size_t>(i)] = static_cast<float>(attackDecay(t, 0.002, 0.05) * osc.sine(glide(t, 260.0, 180.0, 0.04)));
+  }
+  mixInto(s, thump, 0.045, 0.8f);
+  s.resize(static_cast<std::size_t>(frames(0.3)), 0.0f);
+  return finish(s, 0.7f);
+}
+
+// A gate opening: a heavy grinding slide that ends in a clunk.
+Samples door() {
+  Random rng(107);
+  constexpr double length = 1.2, stop = 1.0;
+  Samples s = silence(length);
+  Oscillator grind;
+  Filter jitter(Kind::LowPass, 15.0), lp(Kind::LowPass, 600.0), scrape(Kind::BandPass, 1200.0, 2.0), rough(Kind::LowPass, 30.0);
+  for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+    const double t = timeAt(i);
+    const double level = std::min(1.0, t / 0.08) * (t < stop - 0.1 ? 1.0 : std::exp(-(t - (stop - 0.1)) / 0.08));
+    const double f = 55.0 * (1.0 + 2.0 * jitter.process(rng.noise()));
+    const double v = lp.process(grind.saw(f)) + 0.35 * (0.5 + 2.0 * std::fabs(rough.process(rng.noise()))) * scrape.process(rng.noise());
+    s[static_cast<std::size_t>(i)] = static_cast<float>(level * v);
+  }
+  Samples clunk = silence(length - stop);
+  Oscillator low;
+  Filter thud(Kind::LowPass, 800.0);
+  for (int i = 0; i < static_cast<int>(clunk.size()); ++i) {
+    const double t = timeAt(i);
+    clunk[static_cast<std::size_t>(i)] = static_cast<float>(0.8 * attackDecay(t, 0.002, 0.06) * low.sine(90.0) +
+                                                            0.6 * attackDecay(t, 0.001, 0.03) * thud.process(rng.noise()));
+  }
+  normalize(s, 0.8f);
+  mixInto(s, clunk, stop, 1.0f);
+  s.resize(static_cast<std::size_t>(frames(length)), 0.0f);
+  return finish(s, 0.75f);
+}
+
+// A menu or HUD button: a short, soft tick.
+Samples click() {
+  Random rng(109);
+  Samples s = filteredNoise(
+      rng, 0.07, Kind::HighPass, 0.7, [](double) { return 3000.0; },
+      [](double t) { return attackDecay(t, 0.0003, 0.004); });
+  Oscillator hi, lo;
+  for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+    const double t = timeAt(i);
+    s[static_cast<std::size_t>(i)] += static_cast<float>(0.6 * attackDecay(t, 0.0005, 0.012) * hi.sine(1700.0) +
+                                                         0.3 * attackDecay(t, 0.0005, 0.02) * lo.sine(850.0));
+  }
+  return finish(s, 0.55f);
+}
+
+}  // namespace
+
+const std::vector<SoundRecipe>& soundRecipes() {
+  static const std::vector<SoundRecipe> recipes = {
+      {"trap.wav", "blade traps hit the ball (spear, saw blade, cutting blades)", false, trap},
+      {"fire_blast.wav", "crushing traps hit the ball (hammer, eaters)", false, fireBlast},
+      {"flat_blast.wav", "the axe hits the ball", false, flatBlast},
+      {"lightning.wav", "an electric shock hits the ball", false, lightning},
+      {"crack.wav", "the ball breaks", false, crack},
+      {"shield.wav", "the shield goes up", false, shield},
+      {"diamond.wav", "the ball picks up a diamond", false, diamond},
+      {"gem.wav", "a course diamond is taken", false, gem},
+      {"checkpoint.wav", "a checkpoint is reached", false, checkpoint},
+      {"level_complete.wav", "the level is won", false, levelComplete},
+      {"game_over.wav", "the last health point is lost", false, gameOver},
+      {"splash.wav", "the ball falls into water", false, splash},
+      {"wind.wav", "a wind zone blows (loops)", true, wind},
+      {"thunder.wav", "thunder of a storm", false, thunder},
+      {"switch.wav", "a track switch is pressed", false, trackSwitch},
+      {"door.wav", "a gate or bridge moves", false, door},
+      {"click.wav", "a button is pressed", false, click},
+  };
+  return recipes;
+}
+
+}  // namespace zq::synth
