@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/TypeRegistry.h"
 #include "game/RegisterComponents.h"
@@ -117,6 +118,38 @@ TEST_F(ContentCheck, ReportsEveryProblemAtOnce) {
   ASSERT_EQ(report.warnings.size(), 1u);
   EXPECT_NE(report.warnings[0].find("'Orphan' is not in the build list"), std::string::npos);
   EXPECT_EQ(report.summary(), "content check: 2 scenes, 2 templates, 8 problems, 1 warnings");
+}
+
+// A clip without a file would play as silence; every place a clip can be named is covered:
+// scene objects, the scene's own templates and shared templates.
+TEST_F(ContentCheck, SoundsWithoutAFileAreProblems) {
+  fs::create_directories(dir_ / "sounds");
+  write("sounds/bell.wav", "RIFF");
+  write("sounds/rain.ogg", "OggS");
+  write("build.json", R"({"scenes": ["Level"]})");
+  write("scenes/Level.json", R"({
+      "templates": [{"name": "Puff", "object": {"name": "Puff",
+          "components": [{"type": "AudioSource", "fields": {"clip": "puff.wav"}}]}}],
+      "objects": [
+      {"name": "Tower", "components": [{"type": "AudioSource", "fields": {"clip": "bell.wav"}}],
+       "children": [{"name": "Roof", "components": [{"type": "AudioSource", "fields": {"clip": "rain"}},
+                                                   {"type": "AudioSource", "fields": {"clip": "wind"}}]}]},
+      {"name": "Quiet", "components": [{"type": "AudioSource"}]}]})");
+  write("templates/Pickup.json", R"({"name": "Pickup", "object": {"name": "Pickup",
+      "components": [{"type": "AudioSource", "fields": {"clip": "gem.wav"}}]}})");
+
+  const ContentReport report = checkContent(dir_.string());
+  std::vector<std::string> found;
+  for (const LoadError& e : report.problems) found.push_back(e.text());
+  const std::string sounds = path("sounds") + "/";
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       path("templates/Pickup.json") + ": object 'Pickup': field 'AudioSource.clip': sound 'gem.wav' has no file " +
+                           sounds + "gem.wav",
+                       path("scenes/Level.json") + ": object 'Tower/Roof': field 'AudioSource.clip': sound 'wind' has no file " +
+                           sounds + "wind.wav (or .ogg)",
+                       path("scenes/Level.json") + ": object 'Puff': field 'AudioSource.clip': sound 'puff.wav' has no file " +
+                           sounds + "puff.wav",
+                   }));
 }
 
 TEST_F(ContentCheck, UnreadableBuildListIsAProblem) {

@@ -5,6 +5,9 @@
 #include <map>
 #include <set>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundFile.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TextFile.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -30,6 +33,34 @@ void append(std::vector<LoadError>& to, std::vector<LoadError> from) {
   for (LoadError& e : from) to.push_back(std::move(e));
 }
 
+std::string pathOf(const SceneObject& object) {
+  std::string path = object.name();
+  for (const SceneObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+// A clip without a file plays as silence in the game; here it is a problem to fix.
+void checkSounds(const Scene& scene, const std::string& file, const std::string& soundsDir,
+                 std::vector<LoadError>& problems) {
+  std::vector<AudioSource*> sources;
+  for (const auto& object : scene.objects()) {
+    sources.clear();
+    object->getComponents<AudioSource>(sources);
+    for (const AudioSource* source : sources) {
+      if (source->clip.empty() || !findSoundFile(soundsDir, source->clip).empty()) continue;
+      problems.push_back(LoadError{file, pathOf(*object), "AudioSource.clip",
+                                   "sound '" + source->clip + "' has no file " + expectedSoundFile(soundsDir, source->clip)});
+    }
+  }
+}
+
+// Templates are only built when the game spawns them, so their sounds are checked on a copy.
+void checkTemplateSounds(const SceneTemplate& t, const SceneLoader::TemplateLookup& templates,
+                         const std::string& soundsDir, std::vector<LoadError>& problems) {
+  Scene scratch(t.name, -1);
+  if (SceneLoader::instantiateTemplate(t, scratch, templates)) checkSounds(scratch, t.file, soundsDir, problems);
+}
+
 }  // namespace
 
 std::string ContentReport::summary() const {
@@ -43,6 +74,7 @@ ContentReport checkContent(const std::string& contentDir) {
   ContentReport report;
   World world;
   SceneManager& scenes = world.scenes();
+  const std::string soundsDir = (fs::path(contentDir) / "sounds").string();
   // Build list and shared template files: unreadable or malformed ones are reported here.
   append(report.problems, scenes.setContentDir(contentDir));
 
@@ -61,7 +93,9 @@ ContentReport checkContent(const std::string& contentDir) {
       report.problems.push_back(
           LoadError{file.string(), "", "name", "template name '" + t->name + "' is also used by " + it->second});
     }
-    append(report.problems, SceneLoader::checkTemplate(*t, shared));
+    std::vector<LoadError> problems = SceneLoader::checkTemplate(*t, shared);
+    if (problems.empty()) checkTemplateSounds(*t, shared, soundsDir, problems);
+    append(report.problems, std::move(problems));
   }
 
   const std::vector<std::string>& build = scenes.buildList();
@@ -81,7 +115,16 @@ ContentReport checkContent(const std::string& contentDir) {
           LoadError{file, "", "", "scene '" + name + "' is in the build list but its file does not exist"});
       continue;
     }
-    append(report.problems, scenes.buildScene(name, /*collectAll=*/true).errors);
+    SceneManager::Built built = scenes.buildScene(name, /*collectAll=*/true);
+    append(report.problems, std::move(built.errors));
+    if (!built.scene) continue;
+    checkSounds(*built.scene, file, soundsDir, report.problems);
+    const Scene& scene = *built.scene;
+    const SceneLoader::TemplateLookup local = [&scene, &shared](std::string_view n) {
+      const SceneTemplate* t = scene.findTemplate(n);
+      return t ? t : shared(n);
+    };
+    for (const auto& t : scene.templates()) checkTemplateSounds(*t, local, soundsDir, report.problems);
   }
 
   for (const fs::path& file : jsonFilesIn(fs::path(contentDir) / "scenes")) {

@@ -1,5 +1,6 @@
 // The content checker: loads the build list, every shared template and every scene of the
 // build the way the game does, and gathers every problem instead of stopping at the first.
+// It also finds every sound clip they name under content/sounds.
 #pragma once
 
 #include <string>
@@ -14,7 +15,8 @@ struct ContentReport {
   int scenes = 0;
   /// Shared template files checked (content/templates/*.json).
   int templates = 0;
-  /// Everything that would make a load fail; each names its file, object path and field.
+  /// Everything that would make a load fail, and sounds the content names that have no file;
+  /// each names its file, object path and field.
   std::vector<LoadError> problems;
   /// Worth a look but harmless to the game (a scene file the build does not list).
   std::vector<std::string> warnings;
