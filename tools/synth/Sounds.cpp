@@ -13,17 +13,34 @@ constexpr double E4 = 329.63, F4 = 349.23, Fs4 = 369.99, G4 = 392.00, A5 = 880.0
 
 Samples silence(double seconds) { return Samples(static_cast<std::size_t>(frames(seconds)), 0.0f); }
 
+/// Adds `f(t)` to every frame of `s` (`t` in seconds from its start).
+template <class F>
+void addEach(Samples& s, F f) {
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] += static_cast<float>(f(timeAt(static_cast<int>(i))));
+}
+
+/// `seconds` of `f(t)`.
+template <class F>
+Samples generate(double seconds, F f) {
+  Samples out = silence(seconds);
+  addEach(out, f);
+  return out;
+}
+
 /// Filtered noise whose cutoff follows `hz(t)` and level follows `level(t)`.
 template <class Hz, class Level>
 Samples filteredNoise(Random& rng, double seconds, Kind kind, double q, Hz hz, Level level) {
-  Samples out = silence(seconds);
   Filter f(kind, hz(0.0), q);
-  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
-    const double t = timeAt(i);
+  return generate(seconds, [&](double t) {
     f.set(hz(t), q);
-    out[static_cast<std::size_t>(i)] = static_cast<float>(level(t) * f.process(rng.noise()));
-  }
-  return out;
+    return level(t) * f.process(rng.noise());
+  });
+}
+
+/// A struck sine whose pitch glides from `fromHz` to `toHz`: thuds, booms and knocks.
+Samples thump(double seconds, double fromHz, double toHz, double glideTau, double decay) {
+  Oscillator osc;
+  return generate(seconds, [&](double t) { return attackDecay(t, 0.002, decay) * osc.sine(glide(t, fromHz, toHz, glideTau)); });
 }
 
 /// A struck bell or chime: a few partials, the higher ones dying sooner.
@@ -33,49 +50,40 @@ Samples bell(double hz, double seconds, double decay) {
   Samples out = silence(seconds);
   for (int p = 0; p < 4; ++p) {
     Oscillator osc;
-    for (int i = 0; i < static_cast<int>(out.size()); ++i) {
-      const double t = timeAt(i);
-      out[static_cast<std::size_t>(i)] +=
-          static_cast<float>(levels[p] * attackDecay(t, 0.002, decay / (1.0 + p)) * osc.sine(hz * ratios[p]));
-    }
+    addEach(out, [&](double t) { return levels[p] * attackDecay(t, 0.002, decay / (1.0 + p)) * osc.sine(hz * ratios[p]); });
   }
   return out;
 }
 
 /// A frequency-modulated bell: bright at the strike, mellowing as the modulation fades.
 Samples fmBell(double hz, double seconds, double decay) {
-  Samples out = silence(seconds);
   Oscillator carrier, modulator;
-  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
-    const double t = timeAt(i);
-    const double index = 2.5 * std::exp(-t / 0.05);
-    const double m = index * modulator.sine(hz * 3.5);
-    out[static_cast<std::size_t>(i)] = static_cast<float>(attackDecay(t, 0.002, decay) * carrier.sine(hz * (1.0 + 0.35 * m)));
-  }
-  return out;
+  return generate(seconds, [&](double t) {
+    const double m = 2.5 * std::exp(-t / 0.05) * modulator.sine(hz * 3.5);
+    return attackDecay(t, 0.002, decay) * carrier.sine(hz * (1.0 + 0.35 * m));
+  });
 }
 
 /// A brassy note: saw and square through a low-pass that opens at the attack, with a late
 /// vibrato. `wah` makes the filter close again quickly, like a muted trumpet.
 Samples brass(double hz, double seconds, double wah = 0.0) {
   const double release = 0.06;
-  Samples out = silence(seconds + release);
   Oscillator a, b(0.25), vib;
   Filter lp(Kind::LowPass, 800.0, 1.2);
-  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
-    const double t = timeAt(i);
+  return generate(seconds + release, [&](double t) {
     const double vibrato = t > 0.1 ? 0.006 * std::min(1.0, (t - 0.1) / 0.2) * vib.sine(5.5) : 0.0;
     const double f = hz * (1.0 + vibrato);
     double level = std::min(1.0, t / 0.015) * (0.75 + 0.25 * std::exp(-t / 0.08));
     if (t > seconds) level *= std::max(0.0, 1.0 - (t - seconds) / release);
     const double open = wah > 0.0 ? std::min(1.0, t / 0.06) * std::exp(-t / wah) : std::exp(-t / 0.25);
     lp.set(900.0 + 3200.0 * open, 1.2);
-    out[static_cast<std::size_t>(i)] = static_cast<float>(level * lp.process(0.6 * a.saw(f) + 0.4 * b.square(f)));
-  }
-  return out;
+    return level * lp.process(0.6 * a.saw(f) + 0.4 * b.square(f));
+  });
 }
 
-Samples finish(Samples s, float peak) {
+/// Cuts or pads to `seconds`, fades the edges and sets the peak level.
+Samples finish(Samples s, double seconds, float peak) {
+  s.resize(static_cast<std::size_t>(frames(seconds)), 0.0f);
   fadeEdges(s, 0.001, 0.02);
   normalize(s, peak);
   return s;
@@ -94,36 +102,22 @@ Samples trap() {
   constexpr double decays[] = {0.22, 0.16, 0.12, 0.08, 0.06};
   Samples ring = silence(0.5);
   for (int p = 0; p < 5; ++p) {
-    Oscillator osc, beat;
-    for (int i = 0; i < static_cast<int>(ring.size()); ++i) {
-      const double t = timeAt(i);
-      const double f = 587.0 * ratios[p];
-      // A slightly detuned twin makes the metal shimmer.
-      ring[static_cast<std::size_t>(i)] += static_cast<float>(levels[p] * attackDecay(t, 0.001, decays[p]) *
-                                                              0.5 * (osc.sine(f) + beat.sine(f + 1.5 + p)));
-    }
+    Oscillator osc, twin;
+    const double f = 587.0 * ratios[p];
+    // A slightly detuned twin makes the metal shimmer.
+    addEach(ring, [&](double t) {
+      return levels[p] * attackDecay(t, 0.001, decays[p]) * 0.5 * (osc.sine(f) + twin.sine(f + 1.5 + p));
+    });
   }
   mixInto(s, ring, 0.008, 0.45f);
-  Samples thud = silence(0.15);
-  Oscillator low;
-  for (int i = 0; i < static_cast<int>(thud.size()); ++i) {
-    const double t = timeAt(i);
-    thud[static_cast<std::size_t>(i)] = static_cast<float>(attackDecay(t, 0.002, 0.04) * low.sine(glide(t, 110.0, 70.0, 0.05)));
-  }
-  mixInto(s, thud, 0.0, 0.5f);
-  s.resize(static_cast<std::size_t>(frames(0.5)), 0.0f);
-  return finish(s, 0.9f);
+  mixInto(s, thump(0.15, 110.0, 70.0, 0.05, 0.04), 0.0, 0.5f);
+  return finish(s, 0.5, 0.9f);
 }
 
 // Hammer and eaters: a heavy, crunching boom.
 Samples fireBlast() {
   Random rng(23);
-  Samples s = silence(0.9);
-  Oscillator boom;
-  for (int i = 0; i < static_cast<int>(s.size()); ++i) {
-    const double t = timeAt(i);
-    s[static_cast<std::size_t>(i)] = static_cast<float>(attackDecay(t, 0.002, 0.22) * boom.sine(glide(t, 190.0, 42.0, 0.08)));
-  }
+  Samples s = thump(0.9, 190.0, 42.0, 0.08, 0.22);
   mixInto(s,
           filteredNoise(
               rng, 0.9, Kind::LowPass, 0.9, [](double t) { return glide(t, 3750.0, 250.0, 0.06); },
@@ -135,7 +129,7 @@ Samples fireBlast() {
               [](double t) { return attackDecay(t, 0.0005, 0.004); }),
           0.0, 0.4f);
   saturate(s, 1.8);
-  return finish(s, 0.92f);
+  return finish(s, 0.9, 0.92f);
 }
 
 // Axe: a whoosh through the air and a woody chop.
@@ -150,43 +144,34 @@ Samples flatBlast() {
               rng, 0.2, Kind::LowPass, 0.8, [](double) { return 1800.0; },
               [](double t) { return attackDecay(t, 0.001, 0.03); }),
           swing, 0.8f);
-  Samples body = silence(0.4);
-  Oscillator a, b;
-  for (int i = 0; i < static_cast<int>(body.size()); ++i) {
-    const double t = timeAt(i);
-    body[static_cast<std::size_t>(i)] = static_cast<float>(0.7 * attackDecay(t, 0.001, 0.09) * a.sine(glide(t, 220.0, 180.0, 0.05)) +
-                                                           0.35 * attackDecay(t, 0.001, 0.05) * b.sine(430.0));
-  }
-  mixInto(s, body, swing, 1.0f);
-  s.resize(static_cast<std::size_t>(frames(0.6)), 0.0f);
-  return finish(s, 0.9f);
+  mixInto(s, thump(0.4, 220.0, 180.0, 0.05, 0.09), swing, 0.7f);
+  mixInto(s, thump(0.4, 430.0, 430.0, 1.0, 0.05), swing, 0.35f);
+  return finish(s, 0.6, 0.9f);
 }
 
 // Electric shock: a falling zap, a buzzing arc that flickers, and crackles.
 Samples lightning() {
   Random rng(41);
   constexpr double length = 0.75;
-  Samples s = silence(length);
   Oscillator buzz, sweep, wobble, zap;
   Filter arc(Kind::BandPass, 1400.0, 3.0);
   Filter jitter(Kind::LowPass, 40.0);
   Filter crackle(Kind::HighPass, 3000.0);
   double flicker = 1.0;
-  for (int i = 0; i < static_cast<int>(s.size()); ++i) {
-    const double t = timeAt(i);
-    if (i % frames(0.025) == 0) flicker = rng.range(0.3, 1.0);
+  int frame = 0;
+  Samples s = generate(length, [&](double t) {
+    if (frame++ % frames(0.025) == 0) flicker = rng.range(0.3, 1.0);
     const double f = 120.0 * (1.0 + 0.6 * jitter.process(rng.noise()));
     arc.set(1400.0 + 900.0 * sweep.sine(7.0), 3.0);
     double v = 2.5 * flicker * arc.process(buzz.saw(f) * (0.6 + 0.4 * wobble.square(60.0)));
     const double spark = rng.unit() < 0.03 * std::exp(-t / 0.3) ? rng.range(-1.0, 1.0) : 0.0;
     v += 1.2 * crackle.process(spark);
     if (t < 0.08) v += 0.6 * (1.0 - t / 0.08) * zap.sine(glide(t, 3000.0, 300.0, 0.03));
-    const double level = std::min(1.0, t / 0.005) * (t < 0.45 ? 1.0 : std::max(0.0, 1.0 - (t - 0.45) / (length - 0.45)));
-    s[static_cast<std::size_t>(i)] = static_cast<float>(level * v);
-  }
+    return std::min(1.0, t / 0.005) * (t < 0.45 ? 1.0 : std::max(0.0, 1.0 - (t - 0.45) / (length - 0.45))) * v;
+  });
   normalize(s, 1.0f);
   saturate(s, 2.5);  // the arc is a sustained sound: keep it as loud as the hits around it
-  return finish(s, 0.85f);
+  return finish(s, length, 0.85f);
 }
 
 // --- ball -----------------------------------------------------------------------------------
@@ -208,39 +193,32 @@ Samples crack() {
     const double hz = rng.range(2500.0, 6500.0);
     const double decay = rng.range(0.02, 0.07);
     const double level = rng.range(0.15, 0.5) * std::exp(-at / 0.4);
-    Samples shard = silence(6.0 * decay);
     Oscillator a, b;
-    for (int i = 0; i < static_cast<int>(shard.size()); ++i) {
-      const double t = timeAt(i);
-      shard[static_cast<std::size_t>(i)] =
-          static_cast<float>(attackDecay(t, 0.0005, decay) * (a.sine(hz) + 0.4 * b.sine(hz * 1.53)));
-    }
-    mixInto(s, shard, at, static_cast<float>(level));
+    mixInto(s,
+            generate(6.0 * decay, [&](double t) { return attackDecay(t, 0.0005, decay) * (a.sine(hz) + 0.4 * b.sine(hz * 1.53)); }),
+            at, static_cast<float>(level));
   }
-  s.resize(static_cast<std::size_t>(frames(1.0)), 0.0f);
-  return finish(s, 0.85f);
+  return finish(s, 1.0, 0.85f);
 }
 
 // Shield up: a rising, trembling shimmer.
 Samples shield() {
   Random rng(61);
   constexpr double length = 1.1;
-  Samples s = silence(length);
   Oscillator v1, v2, v3, octave, tremolo;
-  for (int i = 0; i < static_cast<int>(s.size()); ++i) {
-    const double t = timeAt(i);
+  Samples s = generate(length, [&](double t) {
     const double f = 330.0 * std::pow(2.0, 1.6 * std::min(t / 0.6, 1.0));
     const double tone = v1.sine(f) + v2.sine(f * 1.007) + v3.sine(f * 0.994) + 0.9 * octave.sine(2.0 * f);
     const double level = std::min(1.0, t / 0.04) * (t < 0.7 ? 1.0 : std::exp(-(t - 0.7) / 0.15));
-    s[static_cast<std::size_t>(i)] = static_cast<float>(level * (1.0 - 0.35 * (0.5 + 0.5 * tremolo.sine(14.0))) * tone);
-  }
+    return level * (1.0 - 0.35 * (0.5 + 0.5 * tremolo.sine(14.0))) * tone;
+  });
   normalize(s, 1.0f);
   mixInto(s,
           filteredNoise(
               rng, length, Kind::BandPass, 4.0, [](double) { return 6000.0; },
               [](double t) { return std::min(1.0, t / 0.1) * std::exp(-t / 0.5); }),
           0.0, 0.5f);
-  return finish(s, 0.75f);
+  return finish(s, length, 0.75f);
 }
 
 // --- pickups, checkpoints, the level's end ---------------------------------------------------
@@ -249,17 +227,15 @@ Samples shield() {
 Samples diamond() {
   Samples s = bell(E6, 0.5, 0.18);
   mixInto(s, bell(B6, 0.45, 0.18), 0.075, 0.9f);
-  s.resize(static_cast<std::size_t>(frames(0.55)), 0.0f);
-  return finish(s, 0.7f);
+  return finish(s, 0.55, 0.7f);
 }
 
 // A course diamond taken: a quick sparkling arpeggio.
 Samples gem() {
-  Samples s = silence(0.7);
+  Samples s;
   const double notes[] = {C6, E6, G6, C7};
   for (int k = 0; k < 4; ++k) mixInto(s, fmBell(notes[k], 0.45, 0.15), 0.06 * k, 1.0f - 0.12f * k);
-  s.resize(static_cast<std::size_t>(frames(0.7)), 0.0f);
-  return finish(s, 0.7f);
+  return finish(s, 0.7, 0.7f);
 }
 
 // Checkpoint reached: a bright rising ding over a soft swish.
@@ -272,13 +248,13 @@ Samples checkpoint() {
               rng, 0.2, Kind::BandPass, 2.0, [](double t) { return glide(t, 2000.0, 5000.0, 0.08); },
               [](double t) { return std::sin(kPi * std::min(t / 0.2, 1.0)); }),
           0.0, 0.12f);
-  s.resize(static_cast<std::size_t>(frames(0.8)), 0.0f);
-  return finish(s, 0.7f);
+  return finish(s, 0.8, 0.7f);
 }
 
 // Level complete: a rising brass fanfare resolving on a held major chord with sparkles.
 Samples levelComplete() {
-  Samples s = silence(2.0);
+  constexpr double length = 2.0, fadeFrom = 1.5;
+  Samples s;
   struct Note {
     double hz, at, length;
   };
@@ -287,16 +263,17 @@ Samples levelComplete() {
   for (double hz : {C5, E5, G5, 2.0 * C5}) mixInto(s, brass(hz, 0.95), 0.78, 0.45f);
   const double sparkles[] = {C7, 2637.02, 3135.96};
   for (int k = 0; k < 3; ++k) mixInto(s, bell(sparkles[k], 0.5, 0.12), 0.8 + 0.1 * k, 0.25f);
-  s.resize(static_cast<std::size_t>(frames(2.0)), 0.0f);
+  s.resize(static_cast<std::size_t>(frames(length)), 0.0f);
   // The chord's tail fades out over its last half second.
-  const std::size_t from = static_cast<std::size_t>(frames(1.5));
-  for (std::size_t i = from; i < s.size(); ++i) s[i] *= static_cast<float>(1.0 - static_cast<double>(i - from) / static_cast<double>(s.size() - from));
-  return finish(s, 0.8f);
+  for (int i = frames(fadeFrom); i < frames(length); ++i) {
+    s[static_cast<std::size_t>(i)] *= static_cast<float>((length - timeAt(i)) / (length - fadeFrom));
+  }
+  return finish(s, length, 0.8f);
 }
 
 // Game over: a falling, muted four-note phrase, the last note drooping.
 Samples gameOver() {
-  Samples s = silence(1.8);
+  Samples s;
   const double notes[] = {G4, Fs4, F4};
   for (int k = 0; k < 3; ++k) mixInto(s, brass(notes[k], 0.26, 0.12), 0.32 * k, 0.8f);
   Samples last = brass(E4, 0.75, 0.3);
@@ -307,8 +284,7 @@ Samples gameOver() {
     last[static_cast<std::size_t>(i)] *= static_cast<float>(1.0 - 0.3 * std::min(1.0, t / 0.5) * (0.5 + 0.5 * droop.sine(6.0)));
   }
   mixInto(s, last, 0.96, 0.9f);
-  s.resize(static_cast<std::size_t>(frames(1.8)), 0.0f);
-  return finish(s, 0.75f);
+  return finish(s, 1.8, 0.75f);
 }
 
 // --- water, wind, weather -------------------------------------------------------------------
@@ -328,17 +304,12 @@ Samples splash() {
     const double at = rng.range(0.05, 0.7);
     const double hz = rng.range(400.0, 1100.0);
     const double length = rng.range(0.03, 0.07);
-    Samples bubble = silence(length);
     Oscillator osc;
-    for (int i = 0; i < static_cast<int>(bubble.size()); ++i) {
-      const double t = timeAt(i);
-      // A bubble's pitch rises as it closes.
-      bubble[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(kPi * t / length) * osc.sine(hz * (1.0 + 1.5 * t / length)));
-    }
-    mixInto(s, bubble, at, static_cast<float>(rng.range(0.1, 0.35) * std::exp(-at / 0.5)));
+    // A bubble's pitch rises as it closes.
+    mixInto(s, generate(length, [&](double t) { return std::sin(kPi * t / length) * osc.sine(hz * (1.0 + 1.5 * t / length)); }),
+            at, static_cast<float>(rng.range(0.1, 0.35) * std::exp(-at / 0.5)));
   }
-  s.resize(static_cast<std::size_t>(frames(1.0)), 0.0f);
-  return finish(s, 0.85f);
+  return finish(s, 1.0, 0.85f);
 }
 
 // A wind zone: gusting air, looping every three seconds.
@@ -365,27 +336,24 @@ Samples wind() {
 Samples thunder() {
   Random rng(101);
   constexpr double length = 2.5;
-  Samples rumble = silence(length);
+  struct Burst {
+    double start, decay, level;
+  };
+  Burst bursts[6];
+  for (Burst& b : bursts) b = {rng.range(0.0, 1.2), rng.range(0.3, 0.8), rng.range(0.4, 1.0)};
   Filter lp1(Kind::LowPass, 220.0), lp2(Kind::LowPass, 400.0);
-  double bursts[6][3];
-  for (auto& b : bursts) {
-    b[0] = rng.range(0.0, 1.2);  // start
-    b[1] = rng.range(0.3, 0.8);  // decay
-    b[2] = rng.range(0.4, 1.0);  // level
-  }
-  for (int i = 0; i < static_cast<int>(rumble.size()); ++i) {
-    const double t = timeAt(i);
+  Samples rumble = generate(length, [&](double t) {
     double level = 0.0;
-    for (const auto& b : bursts) level += b[2] * attackDecay(t - b[0], 0.05, b[1]);
-    rumble[static_cast<std::size_t>(i)] = static_cast<float>(level * std::exp(-t / 0.9) * lp2.process(lp1.process(rng.noise())));
-  }
+    for (const Burst& b : bursts) level += b.level * attackDecay(t - b.start, 0.05, b.decay);
+    return level * std::exp(-t / 0.9) * lp2.process(lp1.process(rng.noise()));
+  });
   normalize(rumble, 1.0f);
   Samples s = filteredNoise(
       rng, 0.4, Kind::HighPass, 0.7, [](double) { return 800.0; },
       [](double t) { return attackDecay(t, 0.002, 0.06); });
   mixInto(s, rumble, 0.0, 1.0f);
   saturate(s, 1.5);
-  return finish(s, 0.9f);
+  return finish(s, length, 0.9f);
 }
 
 // --- switches, gates, menus -----------------------------------------------------------------
@@ -393,7 +361,7 @@ Samples thunder() {
 // A track switch pressed: a mechanical double click and a thump.
 Samples trackSwitch() {
   Random rng(103);
-  Samples s = silence(0.3);
+  Samples s;
   for (double at : {0.0, 0.045}) {
     mixInto(s,
             filteredNoise(
@@ -401,43 +369,31 @@ Samples trackSwitch() {
                 [](double t) { return attackDecay(t, 0.0005, 0.003); }),
             at, 0.6f);
   }
-  Samples thump = silence(0.25);
-  Oscillator osc;
-  for (int i = 0; i < static_cast<int>(thump.size()); ++i) {
-    const double t = timeAt(i);
-    thump[static_cast<std::size_t>(i)] = static_cast<float>(attackDecay(t, 0.002, 0.05) * osc.sine(glide(t, 260.0, 180.0, 0.04)));
-  }
-  mixInto(s, thump, 0.045, 0.8f);
-  s.resize(static_cast<std::size_t>(frames(0.3)), 0.0f);
-  return finish(s, 0.7f);
+  mixInto(s, thump(0.25, 260.0, 180.0, 0.04, 0.05), 0.045, 0.8f);
+  return finish(s, 0.3, 0.7f);
 }
 
 // A gate opening: a heavy grinding slide that ends in a clunk.
 Samples door() {
   Random rng(107);
   constexpr double length = 1.2, stop = 1.0;
-  Samples s = silence(length);
   Oscillator grind;
-  Filter jitter(Kind::LowPass, 15.0), lp(Kind::LowPass, 600.0), scrape(Kind::BandPass, 1200.0, 2.0), rough(Kind::LowPass, 30.0);
-  for (int i = 0; i < static_cast<int>(s.size()); ++i) {
-    const double t = timeAt(i);
+  Filter jitter(Kind::LowPass, 15.0), lp(Kind::LowPass, 600.0), scrape(Kind::BandPass, 1200.0, 2.0),
+      rough(Kind::LowPass, 30.0);
+  Samples s = generate(length, [&](double t) {
     const double level = std::min(1.0, t / 0.08) * (t < stop - 0.1 ? 1.0 : std::exp(-(t - (stop - 0.1)) / 0.08));
     const double f = 55.0 * (1.0 + 2.0 * jitter.process(rng.noise()));
-    const double v = lp.process(grind.saw(f)) + 0.35 * (0.5 + 2.0 * std::fabs(rough.process(rng.noise()))) * scrape.process(rng.noise());
-    s[static_cast<std::size_t>(i)] = static_cast<float>(level * v);
-  }
-  Samples clunk = silence(length - stop);
-  Oscillator low;
-  Filter thud(Kind::LowPass, 800.0);
-  for (int i = 0; i < static_cast<int>(clunk.size()); ++i) {
-    const double t = timeAt(i);
-    clunk[static_cast<std::size_t>(i)] = static_cast<float>(0.8 * attackDecay(t, 0.002, 0.06) * low.sine(90.0) +
-                                                            0.6 * attackDecay(t, 0.001, 0.03) * thud.process(rng.noise()));
-  }
+    const double grit = 0.35 * (0.5 + 2.0 * std::fabs(rough.process(rng.noise())));
+    return level * (lp.process(grind.saw(f)) + grit * scrape.process(rng.noise()));
+  });
   normalize(s, 0.8f);
-  mixInto(s, clunk, stop, 1.0f);
-  s.resize(static_cast<std::size_t>(frames(length)), 0.0f);
-  return finish(s, 0.75f);
+  mixInto(s, thump(length - stop, 90.0, 90.0, 1.0, 0.06), stop, 0.8f);
+  mixInto(s,
+          filteredNoise(
+              rng, length - stop, Kind::LowPass, 0.7071, [](double) { return 800.0; },
+              [](double t) { return attackDecay(t, 0.001, 0.03); }),
+          stop, 0.6f);
+  return finish(s, length, 0.75f);
 }
 
 // A menu or HUD button: a short, soft tick.
@@ -446,13 +402,9 @@ Samples click() {
   Samples s = filteredNoise(
       rng, 0.07, Kind::HighPass, 0.7, [](double) { return 3000.0; },
       [](double t) { return attackDecay(t, 0.0003, 0.004); });
-  Oscillator hi, lo;
-  for (int i = 0; i < static_cast<int>(s.size()); ++i) {
-    const double t = timeAt(i);
-    s[static_cast<std::size_t>(i)] += static_cast<float>(0.6 * attackDecay(t, 0.0005, 0.012) * hi.sine(1700.0) +
-                                                         0.3 * attackDecay(t, 0.0005, 0.02) * lo.sine(850.0));
-  }
-  return finish(s, 0.55f);
+  mixInto(s, thump(0.07, 1700.0, 1700.0, 1.0, 0.012), 0.0, 0.6f);
+  mixInto(s, thump(0.07, 850.0, 850.0, 1.0, 0.02), 0.0, 0.3f);
+  return finish(s, 0.07, 0.55f);
 }
 
 }  // namespace
