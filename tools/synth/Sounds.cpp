@@ -1,5 +1,6 @@
 #include "tools/synth/Sounds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zq::synth {
@@ -37,10 +38,13 @@ Samples filteredNoise(Random& rng, double seconds, Kind kind, double q, Hz hz, L
   });
 }
 
-/// A struck sine whose pitch glides from `fromHz` to `toHz`: thuds, booms and knocks.
+/// A struck sine whose pitch glides from `fromHz` to `toHz`: thuds, booms and knocks. It fades
+/// to rest by its end, so a short one does not click off.
 Samples thump(double seconds, double fromHz, double toHz, double glideTau, double decay) {
   Oscillator osc;
-  return generate(seconds, [&](double t) { return attackDecay(t, 0.002, decay) * osc.sine(glide(t, fromHz, toHz, glideTau)); });
+  Samples s = generate(seconds, [&](double t) { return attackDecay(t, 0.002, decay) * osc.sine(glide(t, fromHz, toHz, glideTau)); });
+  fadeEdges(s, 0.0, std::min(0.01, seconds / 4.0));
+  return s;
 }
 
 /// A struck bell or chime: a few partials, the higher ones dying sooner.
