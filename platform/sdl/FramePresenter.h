@@ -28,6 +28,8 @@ class FramePresenter : public WorldSystem {
 
   void render() override;
 
+  /// Writes the next drawn frame to `path` as a PNG (the P key).
+  void requestScreenshot(const std::string& path) { pendingScreenshot_ = path; }
   /// Writes the last drawn frame as a PNG; false (logged) on failure.
   bool writeScreenshot(const std::string& path);
   /// Adds the renderer's per-frame figures to a benchmark summary.

@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
 #include "platform/sdl/FramePresenter.h"
+#include "platform/sdl/audio/SdlAudio.h"
+#include "platform/sdl/device/SdlDevice.h"
 #include "platform/sdl/input/SdlEventPump.h"
 #include "platform/sdl/window/AppLifecycle.h"
 #include "platform/sdl/window/SdlWindow.h"
@@ -13,8 +18,7 @@ SdlPlatform::SdlPlatform() = default;
 
 SdlPlatform::~SdlPlatform() {
   // The presenter's GL objects go before the context; the pump before SDL's subsystems.
-  presenter_.reset();
-  lifecycle_.reset();
+  detach();
   pump_.reset();
   window_.reset();
 }
@@ -36,13 +40,32 @@ bool SdlPlatform::open(const PlatformSettings& settings) {
 }
 
 void SdlPlatform::attach(World& world, const std::string& contentDir) {
+  world_ = &world;
   lifecycle_ = std::make_unique<AppLifecycle>(world);
   presenter_ = std::make_unique<FramePresenter>(*window_, world, contentDir);
   pump_->setEventHook([this](const SDL_Event& e) { return presenter_->handleEvent(e); });
+
+  audio_ = std::make_unique<SdlAudio>(contentDir + "/sounds");
+  if (audio_->open()) {
+    AudioMixer::of(world).setBackend(audio_.get());
+  } else {
+    audio_.reset();  // one line said why; the game plays on in silence
+  }
+  Device& device = Device::of(world);
+  device_ = std::make_unique<SdlDevice>(device.networkReachable());  // keeps --offline
+  device_->setScreenshotWriter([this](const std::string& file) { presenter_->requestScreenshot(file); });
+  device.setBackend(device_.get());
 }
 
 void SdlPlatform::detach() {
   if (pump_) pump_->setEventHook(nullptr);
+  if (world_) {
+    AudioMixer::of(*world_).setBackend(nullptr);
+    Device::of(*world_).setBackend(nullptr);
+    world_ = nullptr;
+  }
+  audio_.reset();
+  device_.reset();
   presenter_.reset();
   lifecycle_.reset();
 }

@@ -1,6 +1,6 @@
 // The desktop platform in one piece, for the app's windowed loop: the window and its GL
 // context, the event pump (the player's input), the background watch, and the frame
-// presenter (scene, UI, overlay, swap). Nothing of SDL shows through this header.
+// presenter (scene, UI, overlay, swap), sound and the device services. Nothing of SDL shows through this header.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -17,6 +17,8 @@ class SdlWindow;
 class SdlEventPump;
 class AppLifecycle;
 class FramePresenter;
+class SdlAudio;
+class SdlDevice;
 
 struct PlatformSettings {
   int width = 1280;
@@ -65,6 +67,9 @@ class SdlPlatform {
   std::unique_ptr<SdlEventPump> pump_;
   std::unique_ptr<AppLifecycle> lifecycle_;
   std::unique_ptr<FramePresenter> presenter_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<SdlDevice> device_;
+  World* world_ = nullptr;
 };
 
 }  // namespace zq
