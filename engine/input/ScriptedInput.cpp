@@ -2,6 +2,7 @@
 
 #include "engine/core/TextFile.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -37,6 +38,15 @@ class EventReader {
     out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     if (!std::isfinite(out.x) || !std::isfinite(out.y)) return std::string("\"") + key + "\" must be finite";
     return {};
+  }
+
+  std::string screenSize(const char* key, glm::vec2& out) const {
+    std::string err = vec2(key, out);
+    const float most = ScriptedInput::kMaxScreenSide;
+    if (err.empty() && (out.x < 1 || out.y < 1 || out.x > most || out.y > most)) {
+      err = fmt::format("\"{}\" must be [width, height], each from 1 to {} pixels", key, most);
+    }
+    return err;
   }
 
   std::string integer(const char* key, int& out, int defaultValue, int min, int max) const {
@@ -87,13 +97,21 @@ constexpr int kMaxHold = 1 << 20;
 
 }  // namespace
 
+bool ScriptedInput::later(const Timed& a, const Timed& b) {
+  return a.frame != b.frame ? a.frame > b.frame : a.order > b.order;
+}
+
+void ScriptedInput::push(Timed t) {
+  t.order = nextOrder_++;
+  lastFrame_ = std::max(lastFrame_, t.frame + static_cast<std::uint64_t>(t.dragFrames > 0 ? t.dragFrames + 1 : 0));
+  pending_ += t.dragFrames > 0 ? static_cast<std::size_t>(t.dragFrames) + 2 : 1;
+  queue_.push_back(std::move(t));
+  std::push_heap(queue_.begin(), queue_.end(), later);
+}
+
 ScriptedInput& ScriptedInput::at(std::uint64_t frame, const InputEvent& e) {
-  auto pos = std::upper_bound(events_.begin(), events_.end(), frame,
-                              [](std::uint64_t f, const Timed& t) { return f < t.frame; });
-  // Delivered events stay behind the cursor; a late event waits for the next collect.
-  const auto first = events_.begin() + static_cast<std::ptrdiff_t>(next_);
-  if (pos < first) pos = first;
-  events_.insert(pos, Timed{frame, e});
+  // A late event (for a frame already played) is due at once, so the next collect delivers it.
+  push(Timed{frame, 0, e});
   return *this;
 }
 
@@ -114,16 +132,25 @@ ScriptedInput& ScriptedInput::click(std::uint64_t frame, glm::vec2 position, int
 }
 
 ScriptedInput& ScriptedInput::drag(std::uint64_t frame, int id, glm::vec2 from, glm::vec2 to, int frames) {
-  frames = std::max(frames, 1);
-  at(frame, InputEvent::touchDown(id, from));
-  for (int i = 1; i <= frames; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(frames);
-    at(frame + static_cast<std::uint64_t>(i), InputEvent::touchMove(id, from + (to - from) * t));
-  }
-  return at(frame + static_cast<std::uint64_t>(frames) + 1, InputEvent::touchUp(id, to));
+  push(Timed{frame, 0, InputEvent::touchDown(id, from), to, std::max(frames, 1)});
+  return *this;
+}
+
+InputEvent ScriptedInput::dragEvent(const Timed& drag) {
+  const glm::vec2 from = drag.event.position;
+  if (drag.dragStep == 0) return drag.event;
+  if (drag.dragStep > drag.dragFrames) return InputEvent::touchUp(drag.event.id, drag.dragTo);
+  const float t = static_cast<float>(drag.dragStep) / static_cast<float>(drag.dragFrames);
+  return InputEvent::touchMove(drag.event.id, from + (drag.dragTo - from) * t);
 }
 
 bool ScriptedInput::loadText(std::string_view text, const std::string& file, std::string& error) {
+  // The JSON reader stops at a NUL byte as if the text ended there, so whatever follows one
+  // would go unread.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    error = fmt::format("{}: not valid JSON (a NUL byte at byte {})", file, nul);
+    return false;
+  }
   const json root = json::parse(text.begin(), text.end(), nullptr, false);
   if (root.is_discarded()) {
     error = file + ": not valid JSON";
@@ -142,8 +169,8 @@ bool ScriptedInput::loadText(std::string_view text, const std::string& file, std
   ScriptedInput staged;  // nothing is added unless the whole text reads
   if (auto screen = root.find("screen"); screen != root.end()) {
     glm::vec2 size;
-    if (std::string err = EventReader(root).vec2("screen", size); !err.empty() || size.x < 1 || size.y < 1) {
-      error = file + ": \"screen\" must be [width, height] in pixels";
+    if (std::string err = EventReader(root).screenSize("screen", size); !err.empty()) {
+      error = file + ": " + err;
       return false;
     }
     staged.at(0, InputEvent::screenSize(size.x, size.y));
@@ -177,7 +204,9 @@ bool ScriptedInput::loadText(std::string_view text, const std::string& file, std
     };
     if (!j.is_object()) return fail("expected an object");
     auto frameIt = j.find("frame");
-    if (frameIt == j.end() || !frameIt->is_number_unsigned()) return fail("needs \"frame\": a whole number from 0");
+    if (frameIt == j.end() || !frameIt->is_number_unsigned() || frameIt->get<std::uint64_t>() > kLastFrame) {
+      return fail(fmt::format("needs \"frame\": a whole number from 0 to {}", kLastFrame));
+    }
     const std::uint64_t frame = frameIt->get<std::uint64_t>();
     auto typeIt = j.find("type");
     if (typeIt == j.end() || !typeIt->is_string()) return fail("needs \"type\": a text");
@@ -287,21 +316,34 @@ bool ScriptedInput::loadText(std::string_view text, const std::string& file, std
       if (err.empty()) err = r.integer("pad", pad, 0, 0, kMaxGamepads - 1);
       if (err.empty()) err = r.text("axis", name);
       if (err.empty()) err = r.number("value", value);
+      if (err.empty() && (value < -1.0f || value > 1.0f)) err = "\"value\" must be from -1 to 1";
       if (!err.empty()) return fail(err);
       const std::optional<GamepadAxis> a = gamepadAxisFromName(name);
       if (!a) return fail("unknown gamepad axis '" + name + "'");
       staged.at(frame, InputEvent::gamepadAxis(pad, *a, value));
     } else if (type == "screen") {
       err = r.checkKeys({"size"});
-      if (err.empty()) err = r.vec2("size", position);
-      if (err.empty() && (position.x < 1 || position.y < 1)) err = "\"size\" must be at least [1, 1]";
+      if (err.empty()) err = r.screenSize("size", position);
       if (!err.empty()) return fail(err);
       staged.at(frame, InputEvent::screenSize(position.x, position.y));
     } else {
       return fail("unknown type '" + type + "'");
     }
+    // Frames stay far from the integer's end, so a release after "hold" cannot wrap round.
+    if (staged.lastFrame_ > kLastFrame) {
+      return fail(fmt::format("its last event (after \"hold\" or \"frames\") lands past frame {}", kLastFrame));
+    }
   }
-  for (const Timed& t : staged.events_) at(t.frame, t.event);
+  // The staged records go after everything added before, keeping their own order.
+  queue_.reserve(queue_.size() + staged.queue_.size());
+  for (Timed& t : staged.queue_) {
+    t.order += nextOrder_;
+    queue_.push_back(std::move(t));
+  }
+  std::make_heap(queue_.begin(), queue_.end(), later);
+  nextOrder_ += staged.nextOrder_;
+  pending_ += staged.pending_;
+  lastFrame_ = std::max(lastFrame_, staged.lastFrame_);
   if (!staged.frameDeltas_.empty()) frameDeltas_ = std::move(staged.frameDeltas_);
   return true;
 }
@@ -316,7 +358,23 @@ bool ScriptedInput::loadFile(const std::string& path, std::string& error) {
 }
 
 void ScriptedInput::collect(std::uint64_t frame, std::vector<InputEvent>& out) {
-  while (next_ < events_.size() && events_[next_].frame <= frame) out.push_back(events_[next_++].event);
+  while (!queue_.empty() && queue_.front().frame <= frame) {
+    std::pop_heap(queue_.begin(), queue_.end(), later);
+    Timed& t = queue_.back();
+    --pending_;
+    if (t.dragFrames == 0) {
+      out.push_back(std::move(t.event));
+      queue_.pop_back();
+      continue;
+    }
+    out.push_back(dragEvent(t));
+    if (++t.dragStep > t.dragFrames + 1) {
+      queue_.pop_back();
+      continue;
+    }
+    ++t.frame;  // the drag's next step keeps its place among the records of its frame
+    std::push_heap(queue_.begin(), queue_.end(), later);
+  }
 }
 
 }  // namespace zq

@@ -35,6 +35,8 @@
 //
 // "button" of a mouse event defaults to 0, "hold" to 1, "pad" to 0, "id" to 0; "drag" moves in
 // equal steps over "frames" frames (default 1) and lifts on the frame after the last move.
+// Every event, a release "hold" frames later and a drag's lift included, lands on a frame from 0
+// to kLastFrame; pad axis values are from -1 to 1; screen sides from 1 to kMaxScreenSide pixels.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -50,6 +52,11 @@ namespace zq {
 
 class ScriptedInput : public InputSource {
  public:
+  /// The last frame a script may use: the largest whole number that every JSON reader keeps exact.
+  static constexpr std::uint64_t kLastFrame = (std::uint64_t{1} << 53) - 1;
+  /// The longest screen side a script may set, in pixels.
+  static constexpr float kMaxScreenSide = 16384.0f;
+
   /// Adds `e` for `frame`.
   ScriptedInput& at(std::uint64_t frame, const InputEvent& e);
   /// Key down at `frame`, up `holdFrames` later.
@@ -59,30 +66,43 @@ class ScriptedInput : public InputSource {
   /// Mouse moves to `position` and presses `button` at `frame`, releases `holdFrames` later.
   ScriptedInput& click(std::uint64_t frame, glm::vec2 position, int holdFrames = 1, int button = 0);
   /// Touch down at `from` on `frame`, moves to `to` in `frames` equal steps, lifts a frame later.
+  /// Kept as one record; each move is worked out when its frame is played.
   ScriptedInput& drag(std::uint64_t frame, int id, glm::vec2 from, glm::vec2 to, int frames = 1);
 
   /// Reads a script (format above), adding its events. False with `error` naming the file and
-  /// the event on a problem; then nothing of this text is added.
+  /// the event on a problem; then nothing of this text is added. Takes O(n log n) for n events
+  /// in any order.
   bool loadText(std::string_view text, const std::string& file, std::string& error);
   bool loadFile(const std::string& path, std::string& error);
 
   void collect(std::uint64_t frame, std::vector<InputEvent>& out) override;
 
   /// The last frame that has an event (0 when empty).
-  std::uint64_t lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+  std::uint64_t lastFrame() const { return lastFrame_; }
   /// Recorded frame deltas (s), one per frame from frame 1; empty when the script has none.
   const std::vector<float>& frameDeltas() const { return frameDeltas_; }
-
-  /// Events not yet delivered.
-  std::size_t pending() const { return events_.size() - next_; }
+  /// Events not yet delivered (a drag counts its down, each move and its up).
+  std::size_t pending() const { return pending_; }
 
  private:
+  // One event, or a whole drag that yields its down, its moves and its up on successive frames.
   struct Timed {
-    std::uint64_t frame;
-    InputEvent event;
+    std::uint64_t frame;  // when the next event of this record is due
+    std::uint64_t order;  // records due on one frame play in the order they were added
+    InputEvent event;     // for a drag: the touch-down at its start
+    glm::vec2 dragTo{0.0f};
+    int dragFrames = 0;  // 0 for a single event
+    int dragStep = 0;    // events of the drag delivered so far
   };
-  std::vector<Timed> events_;  // sorted by frame, stable
-  std::size_t next_ = 0;
+  static bool later(const Timed& a, const Timed& b);
+  void push(Timed t);
+  // The event of a drag's current step.
+  static InputEvent dragEvent(const Timed& drag);
+
+  std::vector<Timed> queue_;  // a heap ordered by later(): the soonest record at the front
+  std::uint64_t nextOrder_ = 0;
+  std::uint64_t lastFrame_ = 0;
+  std::size_t pending_ = 0;
   std::vector<float> frameDeltas_;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
@@ -202,8 +203,57 @@ TEST(ScriptedInput, ReadsTheFileFormat) {
   EXPECT_EQ(w.script.pending(), 0u);
 }
 
+// Events listed out of frame order play in frame order; events of one frame keep the order of
+// the file, whether they come from single events or from the steps of a drag.
+TEST(ScriptedInput, PlaysEventsInFrameOrderWhateverTheirOrderInTheFile) {
+  InputWorld w;
+  std::string error;
+  ASSERT_TRUE(w.script.loadText(R"({"events": [
+      {"frame": 6, "type": "keyDown", "key": "A"},
+      {"frame": 6, "type": "keyUp", "key": "A"},
+      {"frame": 3, "type": "keyUp", "key": "W"},
+      {"frame": 3, "type": "keyDown", "key": "W"},
+      {"frame": 1, "type": "drag", "id": 1, "from": [0, 0], "to": [40, 0], "frames": 4},
+      {"frame": 3, "type": "touchMove", "id": 1, "position": [99, 99]},
+      {"frame": 1, "type": "drag", "id": 2, "from": [0, 100], "to": [0, 200], "frames": 2}
+    ]})",
+                                "order.json", error))
+      << error;
+  EXPECT_EQ(w.script.pending(), 5u + 6u + 4u);
+  EXPECT_EQ(w.script.lastFrame(), 6u);
+  w.step(2);
+  EXPECT_EQ(w.in().findPointer(1)->phase(), TouchPhase::Moved);
+  EXPECT_EQ(w.in().findPointer(1)->position, glm::vec2(10, 0));
+  EXPECT_EQ(w.in().findPointer(2)->position, glm::vec2(0, 150));
+  w.step();  // frame 3: W goes up, then down again, so it is held; the move listed after the drag wins
+  EXPECT_TRUE(w.in().key(Key::W));
+  EXPECT_EQ(w.in().findPointer(1)->position, glm::vec2(99, 99));
+  EXPECT_EQ(w.in().findPointer(2)->position, glm::vec2(0, 200));
+  w.step();  // frame 4: the second drag lifts
+  EXPECT_EQ(w.in().findPointer(1)->position, glm::vec2(30, 0));
+  EXPECT_EQ(w.in().findPointer(2)->phase(), TouchPhase::Ended);
+  w.step(2);  // frame 6: the first drag lifts; A goes down and up within the frame
+  EXPECT_EQ(w.in().findPointer(1)->phase(), TouchPhase::Ended);
+  EXPECT_EQ(w.in().findPointer(1)->position, glm::vec2(40, 0));
+  EXPECT_TRUE(w.in().keyDown(Key::A));
+  EXPECT_FALSE(w.in().key(Key::A));
+  EXPECT_EQ(w.script.pending(), 0u);
+
+  // A long drag loaded after its start catches up at once and goes on frame by frame.
+  ASSERT_TRUE(w.script.loadText(
+      R"({"events": [{"frame": 2, "type": "drag", "id": 3, "from": [0, 0], "to": [100000, 0], "frames": 100000}]})",
+      "late.json", error))
+      << error;
+  w.step();  // frame 7: the down and the moves of frames 3 to 7
+  EXPECT_EQ(w.in().findPointer(3)->position, glm::vec2(5, 0));
+  w.step();
+  EXPECT_EQ(w.in().findPointer(3)->position, glm::vec2(6, 0));
+  EXPECT_EQ(w.script.pending(), 100002u - 7u);
+}
+
 TEST(ScriptedInput, RejectsBadScriptsWholeAndSaysWhere) {
-  const std::pair<const char*, const char*> cases[] = {
+  using namespace std::string_view_literals;
+  const std::pair<std::string_view, const char*> cases[] = {
       {"not json", "not valid JSON"},
       {R"({"events": [], "extra": 1})", "unknown key 'extra'"},
       {R"({"screen": [0, 10], "events": []})", "\"screen\""},
@@ -215,6 +265,20 @@ TEST(ScriptedInput, RejectsBadScriptsWholeAndSaysWhere) {
       {R"({"events": [{"frame": 1, "type": "tap", "position": [1, 2], "holdd": 1}]})", "unknown key 'holdd'"},
       {R"({"events": [{"frame": 1, "type": "padAxis", "axis": "Sideways", "value": 1}]})", "unknown gamepad axis"},
       {R"({"events": [{"frame": 1, "type": "padButtonDown", "pad": 8, "button": "A"}]})", "\"pad\" must be from 0 to 7"},
+      // Frames a release could wrap round from, so that it would come before its press.
+      {R"({"events": [{"frame": 18446744073709551615, "type": "keyDown", "key": "W"}]})",
+       "event 0: needs \"frame\": a whole number from 0 to 9007199254740991"},
+      {R"({"events": [{"frame": 1, "type": "tap", "position": [1, 2]},
+                      {"frame": 9007199254740991, "type": "keyPress", "key": "W"}]})",
+       "event 1: its last event"},
+      {R"({"events": [{"frame": 9007199254740000, "type": "drag", "from": [0, 0], "to": [1, 1], "frames": 99999}]})",
+       "event 0: its last event"},
+      {R"({"events": [{"frame": 1, "type": "padAxis", "axis": "LeftX", "value": 1.5}]})",
+       "event 0: \"value\" must be from -1 to 1"},
+      {R"({"events": [{"frame": 1, "type": "padAxis", "axis": "LeftX", "value": -1e30}]})", "event 0: \"value\""},
+      {R"({"events": [{"frame": 1, "type": "screen", "size": [1e30, 720]}]})", "event 0: \"size\" must be"},
+      {R"({"screen": [1280, 1e30], "events": []})", "\"screen\" must be [width, height], each from 1 to 16384"},
+      {"{\"events\": [{\"frame\": 1, \"type\": \"keyDown\", \"key\": \"W\"}]}\0{garbage"sv, "a NUL byte at byte 57"},
   };
   for (const auto& [text, fragment] : cases) {
     ScriptedInput script;
