@@ -16,10 +16,13 @@ class PosixFileOps final : public FileOps {
   int close(int fd) override;
   int rename(const std::string& from, const std::string& to) override;
   int syncFolder(const std::string& folder) override;
-  int readFile(const std::string& path, std::string& out) override;
+  int readFile(const std::string& path, std::size_t maxBytes, std::string& out) override;
   int remove(const std::string& path) override;
   bool exists(const std::string& path) override;
+  bool isLink(const std::string& path) override;
   int makeFolder(const std::string& folder) override;
+  int lockFolder(const std::string& folder, int& fd) override;
+  void unlockFolder(int fd) override;
 };
 
 }  // namespace zq

@@ -34,6 +34,8 @@ PreferenceStore::PreferenceStore(std::string folder, FileOps& files) {
   file_ = std::make_unique<SaveFile>(std::move(folder), files);
   SaveFileCodec::Entries entries;
   file_->load(entries);
+  // Another copy of the game owns the folder (it said so): play on what it saved, in memory.
+  if (!file_->ownsFolder()) file_.reset();
   values_.reserve(entries.size());
   for (auto& [key, value] : entries) values_.emplace(std::move(key), Slot{std::move(value)});
 }

@@ -24,7 +24,8 @@ class PreferenceStore {
   /// A store in memory only; flush() writes nothing. For tests and tools.
   PreferenceStore();
   /// A store saved in `folder` (created when missing), loaded from there at once. An empty
-  /// `folder` gives an in-memory store and a warning.
+  /// `folder` gives an in-memory store and a warning; so does a folder that another copy of the
+  /// game is using, after loading what that copy saved.
   explicit PreferenceStore(std::string folder);
   /// As above, with the file calls going through `files`, which must outlive the store.
   PreferenceStore(std::string folder, FileOps& files);

@@ -68,12 +68,12 @@ int FailingFileOps::syncFolder(const std::string& folder) {
   return real_.syncFolder(folder);
 }
 
-int FailingFileOps::readFile(const std::string& path, std::string& out) {
+int FailingFileOps::readFile(const std::string& path, std::size_t maxBytes, std::string& out) {
   if (const int err = next(FileOp::Read)) {
     out.clear();
     return err;
   }
-  return real_.readFile(path, out);
+  return real_.readFile(path, maxBytes, out);
 }
 
 }  // namespace zq::test

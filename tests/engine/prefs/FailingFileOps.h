@@ -34,10 +34,13 @@ class FailingFileOps final : public FileOps {
   int close(int fd) override;
   int rename(const std::string& from, const std::string& to) override;
   int syncFolder(const std::string& folder) override;
-  int readFile(const std::string& path, std::string& out) override;
+  int readFile(const std::string& path, std::size_t maxBytes, std::string& out) override;
   int remove(const std::string& path) override { return real_.remove(path); }
   bool exists(const std::string& path) override { return real_.exists(path); }
+  bool isLink(const std::string& path) override { return real_.isLink(path); }
   int makeFolder(const std::string& folder) override { return real_.makeFolder(folder); }
+  int lockFolder(const std::string& folder, int& fd) override { return real_.lockFolder(folder, fd); }
+  void unlockFolder(int fd) override { real_.unlockFolder(fd); }
 
  private:
   static std::size_t index(FileOp op) { return static_cast<std::size_t>(op); }

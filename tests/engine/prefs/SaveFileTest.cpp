@@ -11,10 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -49,6 +53,15 @@ State reload(const TempFolder& dir) { return PreferenceStore(dir.path()).snapsho
 
 std::string mainPath(const TempFolder& dir) { return dir.file("prefs.txt"); }
 std::string backupPath(const TempFolder& dir) { return dir.file("prefs.txt.bak"); }
+
+std::filesystem::file_type typeAt(const std::string& path) { return std::filesystem::symlink_status(path).type(); }
+
+// For a check inside a child process (EXPECT_EXIT): names the failed check and ends the child.
+void childCheck(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "failed in the child: %s\n", what);
+  std::_Exit(1);
+}
 
 // A folder whose save holds state `current` and whose backup holds state `previous`.
 void saveTwice(const TempFolder& dir, int previous, int current) {
@@ -141,6 +154,104 @@ TEST(SaveFile, DamagedSaveIsSetAsideAndTheBackupLoads) {
   }
 }
 
+// A save that is not a regular file is not read (a FIFO would hang start-up, a link to /dev/zero
+// would read until memory runs out) but set aside like a damaged one, whatever it is.
+TEST(SaveFile, SaveThatIsNotARegularFileOrTooLargeIsSetAside) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    fs::file_type type;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo,
+       "not a regular file"},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, fs::file_type::symlink,
+       "not a regular file"},
+      {"a folder",
+       [](const std::string& p) {
+         fs::create_directory(p);
+         test::writeBytes(p + "/inside", "x");
+       },
+       fs::file_type::directory, "not a regular file"},
+      {"over the size cap", [](const std::string& p) {
+         test::writeBytes(p, "zqprefs");
+         fs::resize_file(p, SaveFile::kMaxBytes + 1);  // sparse: takes no room on disk
+       },
+       fs::file_type::regular, fmt::format("larger than {} bytes", SaveFile::kMaxBytes)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    saveTwice(dir, 1, 2);
+    fs::remove(mainPath(dir));
+    c.make(mainPath(dir));
+    ::alarm(60);  // a hang ends the test run instead of stalling it
+    LogCapture log;
+    PreferenceStore store(dir.path());
+    ::alarm(0);
+    EXPECT_EQ(store.snapshot(), stateOf(1));
+    ASSERT_EQ(log.count(LogLevel::Warning), 1u) << log.text();
+    EXPECT_EQ(log.count(fmt::format("{} are damaged ({})", mainPath(dir), c.reason)), 1u) << log.text();
+    EXPECT_EQ(typeAt(mainPath(dir) + ".damaged"), c.type);
+    EXPECT_EQ(typeAt(mainPath(dir)), fs::file_type::not_found);
+    store.writeInt("Diamond", 99);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(reload(dir), [] {
+      PreferenceStore expected;
+      putState(expected, 1);
+      expected.writeInt("Diamond", 99);
+      return expected.snapshot();
+    }());
+  }
+}
+
+TEST(SaveFile, BackupThatIsAFolderIsSetAsideAndDoesNotBlockSaves) {
+  TempFolder dir;
+  saveTwice(dir, 1, 2);
+  std::filesystem::remove(backupPath(dir));
+  std::filesystem::create_directory(backupPath(dir));
+  test::writeBytes(backupPath(dir) + "/kept", "x");
+  LogCapture log;
+  {
+    PreferenceStore store(dir.path());
+    putState(store, 3);
+    EXPECT_TRUE(store.flush());
+  }
+  EXPECT_EQ(reload(dir), stateOf(3));
+  EXPECT_EQ(log.count(LogLevel::Error), 0u) << log.text();
+  EXPECT_EQ(log.count(fmt::format("{} are damaged (a folder); kept as {}.damaged", backupPath(dir), backupPath(dir))), 1u)
+      << log.text();
+  EXPECT_EQ(test::readBytes(backupPath(dir) + ".damaged/kept"), "x");
+  EXPECT_EQ(typeAt(backupPath(dir)), std::filesystem::file_type::regular);
+}
+
+// A save someone linked elsewhere is read through the link, and a save that would cut the link
+// fails with a message instead; the file it points to stays as it was.
+TEST(SaveFile, LinkedSaveIsReadButNeverReplaced) {
+  TempFolder dir;
+  TempFolder elsewhere;
+  saveTwice(elsewhere, 0, 1);
+  const std::string target = elsewhere.file("prefs.txt");
+  const std::string before = test::readBytes(target);
+  std::filesystem::create_directory(dir.file("saves"));
+  const std::string link = dir.file("saves/prefs.txt");
+  std::filesystem::create_symlink(target, link);
+  LogCapture log;
+  PreferenceStore store(dir.file("saves"));
+  EXPECT_EQ(store.snapshot(), stateOf(1));
+  putState(store, 2);
+  EXPECT_FALSE(store.flush());
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(log.count(LogLevel::Error), 1u) << log.text();
+  EXPECT_EQ(log.count(fmt::format("Cannot save over {} (a symbolic link", link)), 1u) << log.text();
+  EXPECT_TRUE(store.hasUnsavedChanges());
+  EXPECT_EQ(typeAt(link), std::filesystem::file_type::symlink);
+  EXPECT_EQ(test::readBytes(target), before);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("saves/prefs.txt.tmp")));
+}
+
 TEST(SaveFile, BothCopiesDamagedStartsEmptyAndKeepsBoth) {
   TempFolder dir;
   saveTwice(dir, 1, 2);
@@ -164,6 +275,12 @@ TEST(SaveFile, SetAsideNamesDoNotOverwriteEarlierOnes) {
   EXPECT_EQ(test::readBytes(mainPath(dir) + ".damaged"), "damage 0\n");
   EXPECT_EQ(test::readBytes(mainPath(dir) + ".damaged.2"), "damage 1\n");
   EXPECT_EQ(test::readBytes(mainPath(dir) + ".damaged.3"), "damage 2\n");
+  // However many there are already.
+  for (int n = 4; n <= 100; ++n) test::writeBytes(fmt::format("{}.damaged.{}", mainPath(dir), n), "older\n");
+  test::writeBytes(mainPath(dir), "damage 101\n");
+  PreferenceStore store(dir.path());
+  EXPECT_EQ(test::readBytes(mainPath(dir) + ".damaged.100"), "older\n");
+  EXPECT_EQ(test::readBytes(mainPath(dir) + ".damaged.101"), "damage 101\n");
 }
 
 TEST(SaveFile, UnreadableSaveFallsBackToTheBackup) {
@@ -187,6 +304,76 @@ TEST(SaveFile, StaleTemporaryFileIsRemovedAtStart) {
   EXPECT_EQ(reload(dir), stateOf(2));
   EXPECT_EQ(log.count(LogLevel::Warning), 0u) << log.text();
   EXPECT_FALSE(std::filesystem::exists(dir.file("prefs.txt.tmp")));
+}
+
+// Over the file-size limit a write would raise SIGXFSZ, which ends the process without a word;
+// instead the save fails and says so, as on a full disk. So does a save too large to read back.
+TEST(SaveFile, SaveOverTheFileSizeLimitFailsLikeAFullDisk) {
+  TempFolder dir;
+  saveTwice(dir, 0, 1);
+  EXPECT_EXIT(
+      {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        LogCapture log;
+        PreferenceStore store(dir.path());
+        store.writeString("RewardData", std::string(8192, 'x'));
+        childCheck(!store.flush(), "the save fails");
+        childCheck(log.count(dir.file("prefs.txt.tmp") + " (File too large)") == 1, "the failure is reported");
+        childCheck(reload(dir) == stateOf(1), "the last save stays");
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+
+  LogCapture log;
+  PreferenceStore store(dir.path());
+  store.writeString("RewardData", std::string(SaveFile::kMaxBytes, 'x'));
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(log.count(dir.file("prefs.txt.tmp") + " (File too large)"), 1u) << log.text();
+  EXPECT_EQ(PreferenceStore(dir.path()).snapshot(), stateOf(1));
+}
+
+// Two copies of the game on one save folder: the second reads what the first saved and plays on,
+// once told, without writing, renaming or removing anything there.
+TEST(SaveFile, SecondCopyOfTheGameOnTheFolderPlaysWithoutSaving) {
+  TempFolder dir;
+  {
+    PreferenceStore first(dir.path());
+    putState(first, 1);
+    ASSERT_TRUE(first.flush());
+    test::writeBytes(dir.file("prefs.txt.tmp"), "a save the first copy is writing");
+    const std::string saved = test::readBytes(mainPath(dir));
+    EXPECT_EXIT(
+        {
+          LogCapture log;
+          PreferenceStore second(dir.path());
+          childCheck(second.snapshot() == stateOf(1), "it loads the first copy's save");
+          putState(second, 2);
+          childCheck(second.flush(), "its saves are in memory");
+          second.onQuit();
+          childCheck(second.readInt("LevelNum") == 2, "it plays on");
+          childCheck(log.count("Another copy of the game is using the save folder " + dir.path()) == 1, "it says so");
+          childCheck(log.count(LogLevel::Warning) == 1 && log.count(LogLevel::Error) == 0, "once");
+          childCheck(test::readBytes(mainPath(dir)) == saved, "the save is untouched");
+          childCheck(test::readBytes(dir.file("prefs.txt.tmp")) == "a save the first copy is writing",
+                     "the first copy's temporary file stays");
+          childCheck(!std::filesystem::exists(backupPath(dir)), "no backup is made");
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    putState(first, 3);
+    EXPECT_TRUE(first.flush());
+  }
+  // Once the first copy has quit, the next one owns the folder.
+  LogCapture log;
+  PreferenceStore next(dir.path());
+  EXPECT_EQ(log.count(LogLevel::Warning), 0u) << log.text();
+  EXPECT_EQ(next.snapshot(), stateOf(3));
+  putState(next, 4);
+  EXPECT_TRUE(next.flush());
+  EXPECT_NE(next.saveFile(), nullptr);
 }
 
 TEST(SaveFile, UnwritableFolderIsReportedOnceAndTheStoreWorksInMemory) {
