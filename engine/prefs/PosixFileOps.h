@@ -10,7 +10,10 @@ class PosixFileOps final : public FileOps {
   /// The process-wide instance (the class has no state).
   static PosixFileOps& instance();
 
+  /// The first call makes the process ignore SIGXFSZ (unless it handles the signal itself), so
+  /// that a write over the file-size limit fails with EFBIG instead of ending the process.
   int openForWrite(const std::string& path, int& fd) override;
+
   int write(int fd, std::string_view data) override;
   int sync(int fd) override;
   int close(int fd) override;
