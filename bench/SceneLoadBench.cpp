@@ -2,6 +2,7 @@
 // to see what the loader adds on top of the parser.
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneLoader.h"
+#include "tests/support/FieldSample.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -16,53 +17,27 @@ using nlohmann::json;
 constexpr int kObjects = 2000;
 constexpr int kChildrenPerRoot = 9;  // 200 roots with 9 children each
 
-struct BenchThing : zq::Component {
-  float speed = 0.0f;
-  int count = 0;
-  bool armed = false;
-  std::string label;
-  glm::vec3 offset{0.0f};
-  glm::vec4 colour{1.0f};
-  zq::Ref<zq::SceneObject> target;
-  std::vector<zq::Ref<zq::SceneObject>> route;
-  zq::EventList onHit;
-  void Hit() {}
-
-  static void describe(zq::Describer<BenchThing>& d) {
-    d.field("speed", &BenchThing::speed)
-        .field("count", &BenchThing::count)
-        .field("armed", &BenchThing::armed)
-        .field("label", &BenchThing::label)
-        .field("offset", &BenchThing::offset)
-        .field("colour", &BenchThing::colour)
-        .field("target", &BenchThing::target)
-        .field("route", &BenchThing::route)
-        .field("onHit", &BenchThing::onHit)
-        .operation("Hit", &BenchThing::Hit);
-  }
-};
-
 json ref(int i) { return json{{"ref", "o" + std::to_string(i % kObjects)}}; }
 
 json objectJson(int i) {
-  json fields = {{"speed", 1.5 + i}, {"count", i}, {"armed", i % 2 == 0}, {"label", "thing " + std::to_string(i)},
+  json fields = {{"speed", 1.5 + i}, {"count", i}, {"on", i % 2 == 0}, {"label", "thing " + std::to_string(i)},
                  {"offset", {0.5, 1.0, i}}, {"colour", {1.0, 0.5, 0.25, 1.0}}};
   if (i % 2 == 0) fields["target"] = ref(i + 7);
-  if (i % 5 == 0) fields["route"] = {ref(i + 1), ref(i + 2), ref(i + 3)};
-  if (i % 10 == 0) fields["onHit"] = {{{"target", "o" + std::to_string((i + 11) % kObjects)}, {"component", "BenchThing"},
+  if (i % 5 == 0) fields["targets"] = {ref(i + 1), ref(i + 2), ref(i + 3)};
+  if (i % 10 == 0) fields["onHit"] = {{{"target", "o" + std::to_string((i + 11) % kObjects)}, {"component", "Thing"},
                                        {"operation", "Hit"}}};
   return json{{"id", "o" + std::to_string(i)},
               {"name", "Object" + std::to_string(i)},
               {"tag", i % 3 == 0 ? "Enemy" : "Untagged"},
               {"position", {i * 0.5, 0.0, -i * 0.25}},
               {"rotation", {0.0, i % 360, 0.0}},
-              {"components", {{{"type", "BenchThing"}, {"fields", fields}}}}};
+              {"components", {{{"type", "Thing"}, {"fields", fields}}}}};
 }
 
 // Built once: the same text feeds both benchmarks.
 const std::string& sceneText() {
   static const std::string text = [] {
-    zq::ComponentRegistry::global().add<BenchThing>("BenchThing");
+    zq::ComponentRegistry::global().add<zq::test::FieldSample>("Thing");
     json roots = json::array();
     for (int i = 0; i < kObjects; i += kChildrenPerRoot + 1) {
       json root = objectJson(i);

@@ -86,60 +86,37 @@ std::string PreferenceStore::readString(std::string_view key, std::string_view f
   return std::string(fallback);
 }
 
-void PreferenceStore::writeInt(std::string_view key, std::int32_t value) {
+namespace {
+bool sameValue(std::int32_t a, std::int32_t b) { return a == b; }
+// Bits, not ==, so that NaN and -0.0 count as the values they are.
+bool sameValue(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool sameValue(const std::string& a, std::string_view b) { return a == b; }
+}  // namespace
+
+template <class T, class V>
+void PreferenceStore::write(std::string_view key, V value) {
   const auto it = values_.find(key);
   if (it == values_.end()) {
-    values_.emplace(std::string(key), Slot{value});
+    values_.emplace(std::string(key), Slot{T(value)});
     dirty_ = true;
     return;
   }
   Slot& slot = it->second;
-  if (auto* current = std::get_if<std::int32_t>(&slot.value)) {
-    if (*current == value) return;
-    *current = value;
+  if (auto* current = std::get_if<T>(&slot.value)) {
+    if (sameValue(*current, value)) return;
+    *current = value;  // a text keeps its buffer
   } else {
-    slot.value = value;
+    slot.value = T(value);
     slot.kindWarned = false;
   }
   dirty_ = true;
 }
 
-void PreferenceStore::writeFloat(std::string_view key, float value) {
-  const auto it = values_.find(key);
-  if (it == values_.end()) {
-    values_.emplace(std::string(key), Slot{value});
-    dirty_ = true;
-    return;
-  }
-  Slot& slot = it->second;
-  if (auto* current = std::get_if<float>(&slot.value)) {
-    // Bits, not ==, so that NaN and -0.0 count as the values they are.
-    if (std::bit_cast<std::uint32_t>(*current) == std::bit_cast<std::uint32_t>(value)) return;
-    *current = value;
-  } else {
-    slot.value = value;
-    slot.kindWarned = false;
-  }
-  dirty_ = true;
-}
+void PreferenceStore::writeInt(std::string_view key, std::int32_t value) { write<std::int32_t>(key, value); }
 
-void PreferenceStore::writeString(std::string_view key, std::string_view value) {
-  const auto it = values_.find(key);
-  if (it == values_.end()) {
-    values_.emplace(std::string(key), Slot{std::string(value)});
-    dirty_ = true;
-    return;
-  }
-  Slot& slot = it->second;
-  if (auto* current = std::get_if<std::string>(&slot.value)) {
-    if (*current == value) return;
-    current->assign(value);
-  } else {
-    slot.value = std::string(value);
-    slot.kindWarned = false;
-  }
-  dirty_ = true;
-}
+void PreferenceStore::writeFloat(std::string_view key, float value) { write<float>(key, value); }
+
+void PreferenceStore::writeString(std::string_view key, std::string_view value) { write<std::string>(key, value); }
 
 bool PreferenceStore::contains(std::string_view key) const { return values_.find(key) != values_.end(); }
 

@@ -91,6 +91,8 @@ class PreferenceStore {
 
   template <class T>
   T read(std::string_view key, T fallback, std::size_t wantedIndex) const;
+  template <class T, class V>
+  void write(std::string_view key, V value);
   void warnKind(std::string_view key, const Slot& slot, std::size_t wantedIndex) const;
 
   Map values_;

@@ -3,19 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace zq {
-namespace {
-
-int axisOf(SliderDirection d) {
-  return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft ? 0 : 1;
-}
-bool reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
-
-}  // namespace
 
 float Scrollbar::snap(float v) const {
   if (!std::isfinite(v)) v = 0.0f;
@@ -46,25 +36,16 @@ void Scrollbar::updateVisuals() {
   const int axis = axisOf(direction);
   const float s = std::clamp(size, 0.0f, 1.0f);
   float start = value_ * (1.0f - s);
-  if (reversed(direction)) start = 1.0f - start - s;
+  if (isReversed(direction)) start = 1.0f - start - s;
   handle->anchorMin[axis] = start;
   handle->anchorMax[axis] = start + s;
 }
 
 void Scrollbar::setFromPointer(const PointerEventData& e) {
-  RectTransform* track = nullptr;
-  if (const RectTransform* h = handleRect.get(); h && h->object().parent()) {
-    track = h->object().parent()->getComponent<RectTransform>();
-  }
+  RectTransform* track = parentRectOf(handleRect.get());
   if (!track) track = rectTransform();
-  if (!track) return;
-  glm::vec2 local;
-  if (!screenPointToLocalPoint(*track, e.position, local)) return;
-  const UiRect r = track->rect();
-  const int axis = axisOf(direction);
-  if (r.size()[axis] <= 0.0f) return;
-  float n = (local[axis] - r.min()[axis]) / r.size()[axis];
-  if (reversed(direction)) n = 1.0f - n;
+  float n = 0.0f;
+  if (!track || !trackFraction(*track, e.position, direction, n)) return;
   const float s = std::clamp(size, 0.0f, 1.0f);
   // The handle's centre follows the pointer.
   setValue(s >= 1.0f ? 0.0f : (n - s * 0.5f) / (1.0f - s));

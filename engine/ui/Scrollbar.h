@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/ui/DraggableSelectable.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/SliderDirection.h"
 #include "engine/ui/ValueEvent.h"
 
 namespace zq {

@@ -3,25 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace zq {
-namespace {
-
-int axisOf(SliderDirection d) {
-  return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft ? 0 : 1;
-}
-bool reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
-
-RectTransform* parentRect(const Ref<RectTransform>& r) {
-  const RectTransform* rt = r.get();
-  const SceneObject* parent = rt ? rt->object().parent() : nullptr;
-  return parent ? parent->getComponent<RectTransform>() : nullptr;
-}
-
-}  // namespace
 
 float Slider::clampValue(float v) const {
   const float lo = std::min(minValue, maxValue);
@@ -55,7 +39,7 @@ void Slider::updateVisuals() {
   const int axis = axisOf(direction);
   const float n = normalizedValue();
   if (RectTransform* fill = fillRect.get()) {
-    if (reversed(direction)) {
+    if (isReversed(direction)) {
       fill->anchorMin[axis] = 1.0f - n;
       fill->anchorMax[axis] = 1.0f;
     } else {
@@ -64,24 +48,16 @@ void Slider::updateVisuals() {
     }
   }
   if (RectTransform* handle = handleRect.get()) {
-    handle->anchorMin[axis] = handle->anchorMax[axis] = reversed(direction) ? 1.0f - n : n;
+    handle->anchorMin[axis] = handle->anchorMax[axis] = isReversed(direction) ? 1.0f - n : n;
   }
 }
 
 void Slider::setFromPointer(const PointerEventData& e) {
-  RectTransform* track = parentRect(handleRect);
-  if (!track) track = parentRect(fillRect);
+  RectTransform* track = parentRectOf(handleRect.get());
+  if (!track) track = parentRectOf(fillRect.get());
   if (!track) track = rectTransform();
-  if (!track) return;
-  glm::vec2 local;
-  if (!screenPointToLocalPoint(*track, e.position, local)) return;
-  const UiRect r = track->rect();
-  const int axis = axisOf(direction);
-  const float extent = r.size()[axis];
-  if (extent <= 0.0f) return;
-  float n = std::clamp((local[axis] - r.min()[axis]) / extent, 0.0f, 1.0f);
-  if (reversed(direction)) n = 1.0f - n;
-  setNormalizedValue(n);
+  float n = 0.0f;
+  if (track && trackFraction(*track, e.position, direction, n)) setNormalizedValue(n);
 }
 
 void Slider::awake() { setValueWithoutNotify(value_); }

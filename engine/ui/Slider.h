@@ -5,11 +5,10 @@
 #pragma once
 
 #include "engine/ui/DraggableSelectable.h"
+#include "engine/ui/SliderDirection.h"
 #include "engine/ui/ValueEvent.h"
 
 namespace zq {
-
-enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
 class Slider : public DraggableSelectable {
  public:

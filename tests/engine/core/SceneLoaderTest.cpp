@@ -4,39 +4,13 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneLoader.h"
+#include "tests/support/FieldSample.h"
 #include "tests/support/TestWorld.h"
 
 namespace zq {
 namespace {
 
-struct Door : Component {
-  float speed = 1.0f;
-  int count = 0;
-  bool locked = false;
-  std::string label;
-  glm::vec3 offset{0.0f};
-  Ref<SceneObject> target;
-  std::vector<Ref<SceneObject>> extras;
-  EventList onOpen;
-  int opened = 0;
-  int lastArg = -1;
-
-  void Open() { ++opened; }
-  void OpenBy(int n) { lastArg = n; }
-
-  static void describe(Describer<Door>& d) {
-    d.field("speed", &Door::speed)
-        .field("count", &Door::count)
-        .field("locked", &Door::locked)
-        .field("label", &Door::label)
-        .field("offset", &Door::offset)
-        .field("target", &Door::target)
-        .field("extras", &Door::extras)
-        .field("onOpen", &Door::onOpen)
-        .operation("Open", &Door::Open)
-        .operation("OpenBy", &Door::OpenBy);
-  }
-};
+using Door = test::FieldSample;
 
 class SceneLoading : public ::testing::Test {
  protected:
@@ -55,9 +29,9 @@ TEST_F(SceneLoading, BuildsObjectsFieldsReferencesTemplatesAndBindings) {
     "objects": [
       {"id": "a", "name": "A", "position": [1, 2, 3], "rotation": [0, 90, 0],
        "components": [{"type": "Door", "fields": {
-          "speed": 3.5, "count": 2, "locked": true, "label": "gate", "offset": [0, 1, 0],
-          "target": {"ref": "b"}, "extras": [{"ref": "b"}, null],
-          "onOpen": [{"target": "b", "component": "Door", "operation": "OpenBy", "argument": 7},
+          "speed": 3.5, "count": 2, "on": true, "label": "gate", "offset": [0, 1, 0],
+          "target": {"ref": "b"}, "targets": [{"ref": "b"}, null],
+          "onHit": [{"target": "b", "component": "Door", "operation": "HitTimes", "argument": 7},
                      {"target": "s", "component": "GameObject", "operation": "SetActive", "argument": false}]}}]},
       {"id": "b", "name": "B", "active": true, "components": [{"type": "Door"}]},
       {"id": "s", "template": "Spike", "name": "Spike1", "position": [5, 0, 0], "set": {"Door": {"speed": 9}}}
@@ -66,11 +40,11 @@ TEST_F(SceneLoading, BuildsObjectsFieldsReferencesTemplatesAndBindings) {
   Door& b = t.component<Door>("B");
   EXPECT_FLOAT_EQ(a.speed, 3.5f);
   EXPECT_EQ(a.count, 2);
-  EXPECT_TRUE(a.locked);
+  EXPECT_TRUE(a.on);
   EXPECT_EQ(a.label, "gate");
   EXPECT_EQ(a.target.get(), &b.object());
-  ASSERT_EQ(a.extras.size(), 2u);
-  EXPECT_FALSE(a.extras[1]);
+  ASSERT_EQ(a.targets.size(), 2u);
+  EXPECT_FALSE(a.targets[1]);
   EXPECT_NEAR(a.transform().eulerAngles().y, 90.0f, 1e-3f);
   EXPECT_EQ(a.transform().position(), glm::vec3(1, 2, 3));
 
@@ -79,8 +53,8 @@ TEST_F(SceneLoading, BuildsObjectsFieldsReferencesTemplatesAndBindings) {
   EXPECT_FLOAT_EQ(spike.getComponent<Door>()->speed, 9.0f);
   EXPECT_NE(spike.findChild("Tip"), nullptr);
 
-  a.onOpen.invoke();
-  EXPECT_EQ(b.lastArg, 7);
+  a.onHit.invoke();
+  EXPECT_EQ(b.lastTimes, 7);
   EXPECT_FALSE(spike.activeSelf());
 
   // The scene's templates can be cloned at run time.
@@ -112,9 +86,9 @@ TEST_F(SceneLoading, BadScenesFailWithOneMessageNamingFileObjectAndField) {
       {R"({"objects": [{"name": "A", "position": [1, 2]}]})", "object 'A': field 'position': expected [x, y, z]"},
       {R"({"objects": [{"id": "x", "name": "A"}, {"id": "x", "name": "B"}]})", "object 'B': field 'id': duplicate id"},
       {R"({"objects": [{"name": "A", "template": "Missing"}]})", "field 'template': no template named 'Missing'"},
-      {R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "a", "component": "Door", "operation": "Close"}]}}]}]})",
-       "field 'Door.onOpen': binding 0: Door has no operation 'Close'"},
-      {R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Door", "fields": {"onOpen": [{"target": "a", "component": "Door", "operation": "OpenBy", "argument": "x"}]}}]}]})",
+      {R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Door", "fields": {"onHit": [{"target": "a", "component": "Door", "operation": "Close"}]}}]}]})",
+       "field 'Door.onHit': binding 0: Door has no operation 'Close'"},
+      {R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Door", "fields": {"onHit": [{"target": "a", "component": "Door", "operation": "HitTimes", "argument": "x"}]}}]}]})",
        "binding 0: expected an integer argument"},
       {R"({"templates": [{"name": "L", "object": {"template": "L"}}], "objects": []})", "template 'L' contains itself"},
   };
