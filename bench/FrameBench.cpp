@@ -1,6 +1,6 @@
 // The frame loop: dispatch of update to many components against a plain loop of virtual calls
 // over the same components, and heap allocations per frame in a scene whose routines wait.
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/time/Routine.h"
 
@@ -24,7 +24,7 @@ struct BenchIdle : zq::Component {
 };
 
 // Counts allocations over the timed loop; reported per iteration (per frame).
-void reportAllocations(benchmark::State& state, const zq::bench::AllocationScope& scope) {
+void reportAllocations(benchmark::State& state, const zq::test::AllocationScope& scope) {
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(scope.count()), benchmark::Counter::kAvgIterations);
 }
@@ -56,7 +56,7 @@ void BM_FrameDispatch_Engine(benchmark::State& state) {
   const std::vector<zq::Component*> tickers =
       populate(world, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   world.frame(kFrameDelta);  // starts run in the first frame
-  zq::bench::AllocationScope allocations;
+  zq::test::AllocationScope allocations;
   for (auto _ : state) world.frame(kFrameDelta);
   reportAllocations(state, allocations);
   benchmark::DoNotOptimize(totalTicks(tickers));
@@ -114,7 +114,7 @@ void BM_FrameAllocations(benchmark::State& state) {
     waiters.push_back(&w);
   }
   for (int i = 0; i < 60; ++i) world.frame(kFrameDelta);  // every routine started and cycling
-  zq::bench::AllocationScope allocations;
+  zq::test::AllocationScope allocations;
   for (auto _ : state) world.frame(kFrameDelta);
   reportAllocations(state, allocations);
   std::uint64_t laps = 0;

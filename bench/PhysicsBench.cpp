@@ -15,7 +15,7 @@
 #include <new>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -88,7 +88,7 @@ void BM_PhysicsStep_Bullet(benchmark::State& state) {
   }
   for (int i = 0; i < kWarmUpSteps; ++i) world.stepSimulation(kStep, 0, kStep);
 
-  const zq::bench::AllocationScope allocations;
+  const zq::test::AllocationScope allocations;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) world.stepSimulation(kStep, 0, kStep);
   bulletSecondsPerStep()[state.range(0)] = secondsPerIteration(start, state);
@@ -116,7 +116,7 @@ void BM_PhysicsStep_Engine(benchmark::State& state) {
   }
   for (int i = 0; i < kWarmUpSteps; ++i) world.frame(kStep);
 
-  const zq::bench::AllocationScope allocations;
+  const zq::test::AllocationScope allocations;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) world.frame(kStep);  // exactly one physics step per frame
   const double seconds = secondsPerIteration(start, state);
@@ -181,7 +181,7 @@ void BM_ContactEvents(benchmark::State& state) {
 
   std::uint64_t eventsBefore = 0;
   for (const TriggerCounter* c : counters) eventsBefore += c->events;
-  const zq::bench::AllocationScope allocations;
+  const zq::test::AllocationScope allocations;
   for (auto _ : state) world.frame(kStep);
   std::uint64_t events = 0;
   for (const TriggerCounter* c : counters) events += c->events;

@@ -1,6 +1,6 @@
 // Preference store: per-key reads and writes against a plain hash map of the same keys, and a
 // save of a store of typical size.
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -45,7 +45,7 @@ std::vector<std::string> intKeys(const std::vector<std::string>& keys) {
   return out;
 }
 
-void reportAllocations(benchmark::State& state, const zq::bench::AllocationScope& scope) {
+void reportAllocations(benchmark::State& state, const zq::test::AllocationScope& scope) {
   state.counters["allocs_per_op"] =
       benchmark::Counter(static_cast<double>(scope.count()), benchmark::Counter::kAvgIterations);
 }
@@ -56,7 +56,7 @@ void BM_Prefs_ReadInt(benchmark::State& state) {
   zq::PreferenceStore store;
   fill(store, keys);
   std::size_t next = 0;
-  zq::bench::AllocationScope allocations;
+  zq::test::AllocationScope allocations;
   for (auto _ : state) {
     benchmark::DoNotOptimize(store.readInt(reads[next]));
     next = next + 1 == reads.size() ? 0 : next + 1;
@@ -72,7 +72,7 @@ void BM_Prefs_WriteInt(benchmark::State& state) {
   fill(store, keys);
   std::size_t next = 0;
   std::int32_t value = 0;
-  zq::bench::AllocationScope allocations;
+  zq::test::AllocationScope allocations;
   for (auto _ : state) {
     store.writeInt(writes[next], ++value);
     next = next + 1 == writes.size() ? 0 : next + 1;
@@ -103,7 +103,7 @@ void BM_Prefs_CameraFrame(benchmark::State& state) {
   fill(store, makeKeys());
   store.writeInt("CamAngle", 0);
   std::int32_t yaw = 0;
-  zq::bench::AllocationScope allocations;
+  zq::test::AllocationScope allocations;
   for (auto _ : state) {
     store.writeInt("CamAngle", yaw = (yaw + 90) % 360);
     benchmark::DoNotOptimize(store.readInt("CamAngle"));

@@ -1,6 +1,7 @@
 #include "game/RegisterComponents.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SpawnedEffect.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -14,6 +15,7 @@ namespace zq {
 
 // One registration call per line, engine modules first, then the game's folders.
 void registerAllComponents() {
+  registerCoreComponents();
   PhysicsWorld::registerComponents();
   registerAudioComponents();
   registerRenderComponents();

@@ -18,9 +18,25 @@ void AudioMixer::setBackend(AudioBackend* backend) {
   backend_->setPaused(paused_);
 }
 
+namespace {
+constexpr std::size_t kHistoryLength = 4096;
+constexpr std::size_t kHistoryDrop = 1024;  // dropped at once when full
+}  // namespace
+
+AudioMixer::AudioMixer() {
+  history_.reserve(kHistoryLength);
+  looping_.reserve(16);
+}
+
+std::size_t AudioMixer::clipIndex(std::string_view clip) const {
+  return static_cast<std::size_t>(std::find(clipNames_.begin(), clipNames_.end(), clip) - clipNames_.begin());
+}
+
 std::uint32_t AudioMixer::play(std::string_view clip, float volume, bool loop, std::string_view source) {
-  if (played_.size() >= 4096) played_.erase(played_.begin(), played_.begin() + 1024);
-  played_.emplace_back(clip);
+  if (history_.size() >= kHistoryLength) history_.erase(history_.begin(), history_.begin() + kHistoryDrop);
+  const std::size_t index = clipIndex(clip);
+  if (index == clipNames_.size()) clipNames_.emplace_back(clip);
+  history_.push_back(static_cast<std::uint32_t>(index));
   if (backend_) return backend_->play(clip, volume, loop, source);
   const std::uint32_t voice = nextVoice_++;
   if (loop) looping_.push_back(voice);
@@ -56,8 +72,16 @@ void AudioMixer::setPaused(bool paused) {
   if (backend_) backend_->setPaused(paused);
 }
 
+std::vector<std::string> AudioMixer::playedClips() const {
+  std::vector<std::string> out;
+  out.reserve(history_.size());
+  for (std::uint32_t index : history_) out.push_back(clipNames_[index]);
+  return out;
+}
+
 std::size_t AudioMixer::playCount(std::string_view clip) const {
-  return static_cast<std::size_t>(std::count(played_.begin(), played_.end(), clip));
+  const std::size_t index = clipIndex(clip);
+  return static_cast<std::size_t>(std::count(history_.begin(), history_.end(), index));
 }
 
 }  // namespace zq

@@ -28,6 +28,8 @@ class AudioBackend {
 
 class AudioMixer {
  public:
+  AudioMixer();
+
   /// The world's mixer, created on first use.
   static AudioMixer& of(World& world);
 
@@ -48,16 +50,20 @@ class AudioMixer {
   void setPaused(bool paused);
 
   /// Every clip started, in order (bounded; oldest dropped), for tests and the debug overlay.
-  const std::vector<std::string>& playedClips() const { return played_; }
+  std::vector<std::string> playedClips() const;
   std::size_t playCount(std::string_view clip) const;
-  void clearHistory() { played_.clear(); }
+  void clearHistory() { history_.clear(); }
 
  private:
   AudioBackend* backend_ = nullptr;
   float masterVolume_ = 1.0f;
   bool paused_ = false;
   std::uint32_t nextVoice_ = 1;
-  std::vector<std::string> played_;
+  // The history as indices into the names of the clips ever played, so a play allocates nothing.
+  std::vector<std::string> clipNames_;
+  std::vector<std::uint32_t> history_;
+  /// The clip's index in clipNames_, or clipNames_.size() when it never played.
+  std::size_t clipIndex(std::string_view clip) const;
   std::vector<std::uint32_t> looping_;  // headless: loops play until stopped
 };
 

@@ -5,7 +5,7 @@
 
 namespace zq {
 
-void AudioSource::awake() {
+void AudioSource::onEnable() {
   if (playOnAwake) play();
 }
 

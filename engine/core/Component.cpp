@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/internal/WorldInternals.h"
 #include "engine/time/Routine.h"
 
 namespace zq {
@@ -19,7 +20,7 @@ const std::string& Component::tag() const { return object_->tag(); }
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (World* w = object_ ? object_->world() : nullptr) w->componentEnabledChanged(*this);
+  if (World* w = object_ ? object_->world() : nullptr) WorldInternals::componentEnabledChanged(*w, *this);
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
@@ -27,7 +28,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_ && objec
 RoutineId Component::startRoutine(Routine routine) {
   World* w = object_ ? object_->world() : nullptr;
   if (!w || !object_->activeInHierarchy()) return {};  // an inactive object runs no routines
-  return w->routines().start(this, std::move(routine), w->time());
+  return w->routines().start(this, std::move(routine));
 }
 
 void Component::stopRoutine(RoutineId id) {

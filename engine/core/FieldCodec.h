@@ -184,7 +184,6 @@ struct FieldCodec<Ref<SceneObject>> {
   }
 };
 
-SceneObject* asSceneObject(Object* o);
 template <class C>
 C* firstComponentOn(SceneObject& o);
 

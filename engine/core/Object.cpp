@@ -28,6 +28,8 @@ Object::Object() {
   } else {
     slot_ = static_cast<std::uint32_t>(t.slots.size());
     t.slots.push_back(Slot{});
+    // Room for every slot to be free at once, so a destructor never allocates.
+    if (t.freeSlots.capacity() < t.slots.capacity()) t.freeSlots.reserve(t.slots.capacity());
   }
   t.slots[slot_].object = this;
   generation_ = t.slots[slot_].generation;

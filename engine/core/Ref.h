@@ -1,12 +1,13 @@
 // Ref<T>: a handle (slot + generation) to a scene object or component. It reads as empty once
 // its target is destroyed, so components and static singletons may keep one across frames and
-// scene changes without dangling.
+// scene changes without dangling. Dereferencing an empty one is a checked error (ZQ_ASSERT).
 #pragma once
 
 #include <cstdint>
 #include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/log/Assert.h"
 
 namespace zq {
 
@@ -31,8 +32,9 @@ class Ref {
     Object* o = Object::resolve(slot_, generation_);
     return o ? static_cast<T*>(o) : nullptr;
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  /// The target, which must still exist (test the Ref, or use get(), when it may be gone).
+  T* operator->() const { return alive(); }
+  T& operator*() const { return *alive(); }
   explicit operator bool() const { return get() != nullptr; }
   bool empty() const { return get() == nullptr; }
   void reset() { slot_ = 0, generation_ = 0; }
@@ -47,6 +49,12 @@ class Ref {
   bool operator==(const T* other) const { return get() == other; }
 
  private:
+  T* alive() const {
+    T* target = get();
+    ZQ_ASSERT(target, "this Ref's target is destroyed or was never set: test the Ref, or use get(), first");
+    return target;
+  }
+
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
 };

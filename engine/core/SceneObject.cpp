@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/core/internal/WorldInternals.h"
 
 namespace zq {
 
@@ -26,7 +27,7 @@ void SceneObject::setActive(bool active) {
 void SceneObject::refreshActive(bool wasActive) {
   const bool nowActive = activeInHierarchy();
   if (wasActive == nowActive) return;
-  if (World* w = world()) w->objectActiveChanged(*this, nowActive);
+  if (World* w = world()) WorldInternals::objectActiveChanged(*w, *this, nowActive);
 }
 
 SceneObject* SceneObject::parent() const {
@@ -74,7 +75,7 @@ Component& SceneObject::attachComponent(std::unique_ptr<Component> component, st
   c.hookMask_ = hookMask;
   c.type_ = type;
   components_.push_back(std::move(component));
-  if (World* w = world()) w->componentAttached(c);
+  if (World* w = world()) WorldInternals::componentAttached(*w, c);
   return c;
 }
 

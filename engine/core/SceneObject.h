@@ -115,6 +115,7 @@ class SceneObject : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
+  const struct SceneTemplate* spawnedFrom_ = nullptr;  // the template World::instantiate copied
 };
 
 }  // namespace zq

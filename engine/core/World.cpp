@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneLoader.h"
@@ -10,7 +11,8 @@
 
 namespace zq {
 namespace {
-World* g_current = nullptr;
+
+constexpr int kDestroyRounds = 16;
 
 // Every object of the tree under `root` (itself first), as handles: hooks run while we walk
 // may destroy or re-parent objects, so each is looked up again before use.
@@ -21,7 +23,8 @@ void collectTree(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
 }  // namespace
 
 World::World()
-    : sceneManager_(std::make_unique<SceneManager>(*this)),
+    : routines_(time_),
+      sceneManager_(std::make_unique<SceneManager>(*this)),
       activeScene_(std::make_unique<Scene>("", -1)),
       persistentScene_(std::make_unique<Scene>("KeptAcrossLoads", -1)) {
   activeScene_->world_ = this;
@@ -29,17 +32,20 @@ World::World()
   for (HookList& l : lists_) l.items.reserve(1024);
   startQueue_.reserve(256);
   destroyQueue_.reserve(64);
-  g_current = this;
+  destroyBatch_.reserve(64);
+  componentDestroyQueue_.reserve(16);
+  componentDestroyBatch_.reserve(16);
+  treeScratch_.reserve(256);
+  recycleQueue_.reserve(16);
+  recycled_.reserve(16);
+  timedDestroys_.reserve(16);
 }
 
 World::~World() {
   // Objects go before the services and systems they may call in onDestroy.
   activeScene_.reset();
   persistentScene_.reset();
-  if (g_current == this) g_current = nullptr;
 }
-
-World* World::current() { return g_current; }
 
 PreferenceStore& World::prefs() {
   if (!prefs_) {
@@ -63,12 +69,15 @@ void World::removeSystem(WorldSystem* system) {
 
 // ---------------------------------------------------------------- lifecycle
 
+void World::awakeOnce(Component& c) {
+  if (c.awoken_) return;
+  c.awoken_ = true;
+  c.awake();
+}
+
 void World::componentAttached(Component& c) {
   if (!c.object().activeInHierarchy()) return;
-  if (!c.awoken_) {
-    c.awoken_ = true;
-    c.awake();
-  }
+  awakeOnce(c);
   if (c.enabled_ && c.object().activeInHierarchy()) enableCallbacks(c);
 }
 
@@ -95,36 +104,37 @@ void World::disableCallbacks(Component& c) {
 void World::componentEnabledChanged(Component& c) {
   if (!c.object().activeInHierarchy()) return;
   if (c.enabled_) {
-    if (!c.awoken_) {
-      c.awoken_ = true;
-      c.awake();
-    }
+    awakeOnce(c);
     if (c.enabled_) enableCallbacks(c);
   } else {
     disableCallbacks(c);
   }
 }
 
+std::size_t World::pushTree(SceneObject& root) {
+  const std::size_t begin = treeScratch_.size();
+  collectTree(root, treeScratch_);
+  return begin;
+}
+
 void World::objectActiveChanged(SceneObject& object, bool nowActive) {
-  std::vector<Ref<SceneObject>> tree;
-  collectTree(object, tree);
+  // Indices, not iterators: a hook may walk another tree, which grows the stack above ours.
+  const std::size_t begin = pushTree(object);
+  const std::size_t end = treeScratch_.size();
   if (nowActive) {
     // Awake every component first, then enable: an object's components see each other awake.
-    for (const Ref<SceneObject>& ref : tree) {
-      SceneObject* o = ref.get();
+    for (std::size_t t = begin; t < end; ++t) {
+      SceneObject* o = treeScratch_[t].get();
       if (!o || !o->activeInHierarchy()) continue;
       for (std::size_t i = 0; i < o->components_.size(); ++i) {
         Component& c = *o->components_[i];
-        if (!c.awoken_) {
-          c.awoken_ = true;
-          c.awake();
-        }
+        awakeOnce(c);
         if (c.enabled_ && o->activeInHierarchy()) enableCallbacks(c);
       }
     }
   } else {
-    for (const Ref<SceneObject>& ref : tree) {
-      SceneObject* o = ref.get();
+    for (std::size_t t = begin; t < end; ++t) {
+      SceneObject* o = treeScratch_[t].get();
       if (!o || o->activeInHierarchy()) continue;
       for (std::size_t i = 0; i < o->components_.size(); ++i) {
         Component& c = *o->components_[i];
@@ -133,6 +143,7 @@ void World::objectActiveChanged(SceneObject& object, bool nowActive) {
       }
     }
   }
+  treeScratch_.resize(begin);
 }
 
 void World::wakeTree(SceneObject& root) {
@@ -150,7 +161,11 @@ void World::addToLists(Component& c) {
 void World::removeFromLists(Component& c) {
   for (int k = 0; k < kIteratedHookCount; ++k) {
     if (c.listIndex_[k] < 0) continue;
-    lists_[k].items[static_cast<std::size_t>(c.listIndex_[k])] = nullptr;
+    const auto index = static_cast<std::size_t>(c.listIndex_[k]);
+    ZQ_ASSERT(index < lists_[k].items.size() && lists_[k].items[index] == &c,
+              "a component's place in an iteration list went stale: change the lists only through "
+              "addToLists, removeFromLists and compactList");
+    lists_[k].items[index] = nullptr;
     lists_[k].hasGaps = true;
     c.listIndex_[k] = -1;
   }
@@ -175,6 +190,9 @@ void World::runList(ListId list, void (Component::*hook)()) {
   const std::size_t count = lists_[list].items.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = lists_[list].items[i];
+    ZQ_ASSERT(!c || c->listIndex_[list] == static_cast<std::int32_t>(i),
+              "an iteration list and a component disagree on its place: change the lists only through "
+              "addToLists, removeFromLists and compactList");
     if (c) (c->*hook)();
   }
   --iterating_;
@@ -220,16 +238,65 @@ SceneObject* World::instantiate(std::string_view templateName, const glm::vec3& 
 SceneObject* World::instantiate(const SceneTemplate& t, const glm::vec3& position, const glm::quat& rotation,
                                 SceneObject* parent) {
   Scene& target = parent && parent->scene() ? *parent->scene() : *activeScene_;
+  if (SceneObject* reused = reuseRecycled(t, target)) {
+    if (parent) reused->transform().setParent(&parent->transform(), false);
+    reused->transform().setPosition(position);
+    reused->transform().setRotation(rotation);
+    reused->setActive(true);
+    return reused;
+  }
   SceneObject* root = SceneLoader::instantiateTemplate(t, target, [this](std::string_view name) {
     const SceneTemplate* found = activeScene_->findTemplate(name);
     return found ? found : sceneManager_->sharedTemplate(name);
   });
   if (!root) return nullptr;
+  root->spawnedFrom_ = &t;
   if (parent) root->transform().setParent(&parent->transform(), false);
   root->transform().setPosition(position);
   root->transform().setRotation(rotation);
   wakeTree(*root);
   return root;
+}
+
+SceneObject* World::reuseRecycled(const SceneTemplate& t, Scene& scene) {
+  for (Recycled& r : recycled_) {
+    SceneObject* o = r.object.get();
+    if (r.from != &t || !o || o->scene_ != &scene || o->destroyRequested_) continue;
+    r.object.reset();
+    std::erase_if(recycled_, [](const Recycled& e) { return e.object.empty(); });
+    return o;
+  }
+  return nullptr;
+}
+
+void World::recycle(SceneObject& object) {
+  if (object.destroyRequested_) return;
+  // Only the active scene's copies wait for reuse: its templates live exactly as long as they do.
+  if (!object.spawnedFrom_ || object.scene_ != activeScene_.get()) {
+    destroy(object);
+    return;
+  }
+  if (std::find(recycleQueue_.begin(), recycleQueue_.end(), Ref<SceneObject>(&object)) == recycleQueue_.end()) {
+    recycleQueue_.emplace_back(&object);
+  }
+}
+
+std::size_t World::recycledCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(recycled_.begin(), recycled_.end(), [](const Recycled& r) { return !r.object.empty(); }));
+}
+
+void World::flushRecycleQueue() {
+  // By index: onDisable hooks may recycle more.
+  for (std::size_t i = 0; i < recycleQueue_.size(); ++i) {
+    SceneObject* o = recycleQueue_[i].get();
+    if (!o || o->destroyRequested_) continue;
+    if (std::any_of(recycled_.begin(), recycled_.end(), [o](const Recycled& r) { return r.object == o; })) continue;
+    o->setActive(false);
+    o->setParent(nullptr, false);
+    recycled_.push_back(Recycled{o->spawnedFrom_, o});
+  }
+  recycleQueue_.clear();
 }
 
 void World::destroy(SceneObject& object) {
@@ -260,32 +327,31 @@ void World::destroyComponentNow(Component& c) {
 }
 
 void World::destroyNow(SceneObject& object) {
-  std::vector<Ref<SceneObject>> tree;
-  collectTree(object, tree);
+  const std::size_t begin = pushTree(object);
+  const std::size_t end = treeScratch_.size();
   // Deactivation callbacks first, for the whole tree, then destruction callbacks.
-  for (const Ref<SceneObject>& ref : tree) {
-    if (SceneObject* o = ref.get()) {
+  for (std::size_t t = begin; t < end; ++t) {
+    if (SceneObject* o = treeScratch_[t].get()) {
       for (auto& c : o->components_) {
         routines_.stopOwnedBy(c.get());
         disableCallbacks(*c);
       }
     }
   }
-  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-    if (SceneObject* o = it->get()) {
+  for (std::size_t t = end; t-- > begin;) {
+    if (SceneObject* o = treeScratch_[t].get()) {
       for (auto& c : o->components_) destroyComponentNow(*c);
     }
   }
-  SceneObject* root = tree.front().get();
-  if (!root) return;
-  root->transform().setParent(nullptr, false);
-  std::vector<std::unique_ptr<SceneObject>> owned;
-  for (const Ref<SceneObject>& ref : tree) {
-    SceneObject* o = ref.get();
-    if (o && o->scene_) owned.push_back(o->scene_->release(*o));
+  if (SceneObject* root = treeScratch_[begin].get()) {
+    root->transform().setParent(nullptr, false);
+    // Children before parents, so no transform points at a freed parent mid-way.
+    for (std::size_t t = end; t-- > begin;) {
+      SceneObject* o = treeScratch_[t].get();
+      if (o && o->scene_) o->scene_->release(*o).reset();
+    }
   }
-  // Children before parents, so no transform points at a freed parent mid-way.
-  for (auto it = owned.rbegin(); it != owned.rend(); ++it) it->reset();
+  treeScratch_.resize(begin);
 }
 
 void World::flushDestroyQueue() {
@@ -297,24 +363,31 @@ void World::flushDestroyQueue() {
     }
   }
   std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return t.object.empty(); });
+  flushRecycleQueue();
 
   // onDestroy may ask for more destruction; it happens in this same flush.
-  for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
-    std::vector<Ref<Component>> components;
-    components.swap(componentDestroyQueue_);
-    for (const Ref<Component>& ref : components) {
+  for (int round = 0; round < kDestroyRounds && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
+    componentDestroyBatch_.swap(componentDestroyQueue_);
+    for (const Ref<Component>& ref : componentDestroyBatch_) {
       Component* c = ref.get();
       if (!c) continue;
       SceneObject& owner = c->object();
       destroyComponentNow(*c);
       std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
     }
-    std::vector<Ref<SceneObject>> objects;
-    objects.swap(destroyQueue_);
-    for (const Ref<SceneObject>& ref : objects) {
+    componentDestroyBatch_.clear();
+    destroyBatch_.swap(destroyQueue_);
+    for (const Ref<SceneObject>& ref : destroyBatch_) {
       if (SceneObject* o = ref.get()) destroyNow(*o);
     }
-    if (destroyQueue_.capacity() == 0) destroyQueue_.reserve(64);
+    destroyBatch_.clear();
+  }
+  const bool leftOver = !destroyQueue_.empty() || !componentDestroyQueue_.empty();
+  ZQ_ASSERT(!leftOver, "onDestroy hooks kept asking for more destruction round after round: break the chain "
+                       "of objects that destroy each other when destroyed");
+  if (leftOver) {
+    Log::error("destruction still pending after {} rounds of onDestroy hooks; the rest waits for the next frame",
+               kDestroyRounds);
   }
 }
 
@@ -369,6 +442,8 @@ std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
 // ---------------------------------------------------------------- scenes
 
 void World::unloadActiveScene() {
+  recycled_.clear();
+  recycleQueue_.clear();
   for (SceneObject* root : activeScene_->roots()) destroyNow(*root);
   activeScene_ = std::make_unique<Scene>("", -1);
   activeScene_->world_ = this;
@@ -400,7 +475,7 @@ void World::runPhysicsSteps() {
     for (WorldSystem* s : systems_) s->stepPhysics(time_.physicsStep_);
     for (WorldSystem* s : systems_) s->dispatchContacts();
     time_.inPhysicsStep_ = false;
-    routines_.resume(RoutinePhase::AfterPhysicsStep, time_);
+    routines_.resume(RoutinePhase::AfterPhysicsStep);
   }
 }
 
@@ -426,7 +501,7 @@ void World::frame(float realDelta) {
   runList(kUpdate, &Component::update);
 
   // 5. Routines and delayed calls that are due.
-  routines_.resume(RoutinePhase::Frame, time_);
+  routines_.resume(RoutinePhase::Frame);
 
   // 6. Late update, then the immediate-mode GUI.
   runList(kLateUpdate, &Component::lateUpdate);
@@ -435,12 +510,12 @@ void World::frame(float realDelta) {
 
   // 7. Render, then end-of-frame routines.
   for (WorldSystem* s : systems_) s->render();
-  routines_.resume(RoutinePhase::EndOfFrame, time_);
+  routines_.resume(RoutinePhase::EndOfFrame);
 
   // 8. Destruction, then a requested scene change: it comes last so that no pass of this
   //    frame ever sees objects of two scenes.
   flushDestroyQueue();
-  sceneManager_->applyPendingChange();
+  sceneManager_->applyPendingChange({});
 }
 
 void World::broadcast(const std::function<void(Component&)>& fn) {

@@ -33,9 +33,6 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  /// The world most recently created and still alive (for static helpers).
-  static World* current();
-
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
@@ -79,6 +76,12 @@ class World {
                            SceneObject* parent = nullptr);
   /// Destroys the object (and its children) at the end of this frame.
   void destroy(SceneObject& object);
+  /// Ends a spawned object at the end of this frame. A copy of a template is deactivated and
+  /// kept, and the next instantiate of that template in its scene wakes it again in place of
+  /// building a new one (no allocation); any other object is destroyed.
+  void recycle(SceneObject& object);
+  /// Recycled copies waiting for reuse.
+  std::size_t recycledCount() const;
   /// Destroys the object after `seconds` of game time.
   void destroy(SceneObject& object, float seconds);
   void destroy(Component& component);
@@ -120,26 +123,24 @@ class World {
   /// Physics steps run in the last frame.
   int lastFramePhysicsSteps() const { return lastFramePhysicsSteps_; }
 
-  // Used by the scene loader and scene manager.
-  /// Wakes every object of a freshly built scene and makes it the active scene.
-  void activateScene(std::unique_ptr<Scene> scene);
-  /// Destroys every object of the active scene now (scene change).
-  void unloadActiveScene();
-  /// Wakes an object tree that was built outside the frame (loader, instantiate).
-  void wakeTree(SceneObject& root);
+ private:
+  friend class WorldInternals;  // the engine-only entry points (engine/core/internal/WorldInternals.h)
 
-  // Used by Component and SceneObject.
+  void activateScene(std::unique_ptr<Scene> scene);
+  void unloadActiveScene();
   void componentAttached(Component& c);
   void componentEnabledChanged(Component& c);
   void objectActiveChanged(SceneObject& object, bool nowActive);
 
- private:
   enum ListId { kUpdate, kLateUpdate, kPhysicsStep, kOnGui };
   struct HookList {
     std::vector<Component*> items;
     bool hasGaps = false;
   };
 
+  /// Wakes an object tree that was built outside the frame (loader, instantiate).
+  void wakeTree(SceneObject& root);
+  static void awakeOnce(Component& c);
   void enableCallbacks(Component& c);
   void disableCallbacks(Component& c);
   void addToLists(Component& c);
@@ -150,6 +151,10 @@ class World {
   void destroyNow(SceneObject& object);
   void destroyComponentNow(Component& c);
   void flushDestroyQueue();
+  void flushRecycleQueue();
+  SceneObject* reuseRecycled(const SceneTemplate& t, Scene& scene);
+  /// Appends the tree under `root` to treeScratch_; returns where it begins there.
+  std::size_t pushTree(SceneObject& root);
   void runPhysicsSteps();
   void broadcast(const std::function<void(Component&)>& fn);
   void flushPrefs();
@@ -172,6 +177,17 @@ class World {
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<SceneObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
+  // What a flush round takes out of the two queues above; swapped, so neither reallocates.
+  std::vector<Ref<SceneObject>> destroyBatch_;
+  std::vector<Ref<Component>> componentDestroyBatch_;
+  // Object trees being walked, as a stack: hooks run during a walk may start another.
+  std::vector<Ref<SceneObject>> treeScratch_;
+  std::vector<Ref<SceneObject>> recycleQueue_;
+  struct Recycled {
+    const SceneTemplate* from;
+    Ref<SceneObject> object;
+  };
+  std::vector<Recycled> recycled_;
   struct TimedDestroy {
     Ref<SceneObject> object;
     double due;

@@ -5,24 +5,25 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Playback.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace zq {
 
-class ParticleEffect : public Component {
+class ParticleEffect : public Component, public Playback {
  public:
   std::string preset;       // the look, resolved by the renderer
   float duration = 1.0f;    // (s) of game time; a looping effect plays until stopped
   bool loop = false;
-  bool playOnAwake = false;
+  bool playOnAwake = false;  // plays each time the effect is enabled
 
   void play();
   void stop() { playing_ = false; }
-  bool isPlaying() const;
+  bool isPlaying() const override;
   /// Times play() was called (tests).
   int playCount() const { return playCount_; }
 
-  void awake() override {
+  void onEnable() override {
     if (playOnAwake) play();
   }
 

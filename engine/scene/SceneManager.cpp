@@ -6,6 +6,7 @@
 
 #include "engine/core/TextFile.h"
 #include "engine/core/World.h"
+#include "engine/core/internal/WorldInternals.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -171,8 +172,8 @@ const std::string& SceneManager::currentName() const { return world_.activeScene
 int SceneManager::currentIndex() const { return world_.activeScene().buildIndex(); }
 
 void SceneManager::activate(std::unique_ptr<Scene> scene) {
-  world_.unloadActiveScene();
-  world_.activateScene(std::move(scene));
+  WorldInternals::unloadActiveScene(world_);
+  WorldInternals::activateScene(world_, std::move(scene));
   ++loadCount_;
   Log::info("scene '{}' loaded", world_.activeScene().name());
 }
@@ -189,7 +190,7 @@ bool SceneManager::loadNow(std::string_view name) {
   return true;
 }
 
-void SceneManager::applyPendingChange() {
+void SceneManager::applyPendingChange(Passkey<World>) {
   if (async_ && !async_->done_) {
     if (!async_->built_ && !async_->failed_) {
       Built built = buildScene(async_->name_);

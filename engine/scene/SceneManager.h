@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Passkey.h"
 #include "engine/scene/LoadError.h"
 #include "engine/scene/SceneTemplate.h"
 
@@ -79,8 +80,8 @@ class SceneManager {
   };
   Built buildScene(std::string_view name, bool collectAll = false) const;
 
-  /// Called by the world at the end of each frame.
-  void applyPendingChange();
+  /// Called by the world at the end of each frame; only the world can make the key.
+  void applyPendingChange(Passkey<World>);
 
  private:
   bool refuse(std::string_view name) const;

@@ -8,13 +8,19 @@
 //   startRoutine(flash());
 //
 // The world resumes a routine in the frame phase its wait belongs to and destroys it when its
-// owner's object is deactivated or destroyed.
+// owner's object is deactivated or destroyed. Waits are measured on the clock of the world the
+// routine runs in. Frames come from recycled memory (RoutineFrames.h).
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/log/Assert.h"
+#include "engine/time/RoutineFrames.h"
+#include "engine/time/Time.h"
 
 namespace zq {
 
@@ -37,19 +43,16 @@ struct RoutineWait {
   std::uint64_t physicsStep = 0;  // for PhysicsStep: the step count when the wait began
 };
 
-/// Sets the wait of the routine being suspended; the world reads the clock through it.
-class RoutineClock {
- public:
-  static double gameTime();
-  static double realTime();
-  static std::uint64_t frame();
-  static std::uint64_t physicsSteps();
-};
-
 class Routine {
  public:
   struct promise_type {
     RoutineWait wait;
+    /// The clock of the world running the routine; set by its scheduler before the first resume.
+    const Time* time = nullptr;
+
+    static void* operator new(std::size_t size) { return routine_frames::allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { routine_frames::release(frame, size); }
+
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -82,10 +85,24 @@ class Routine {
 };
 
 namespace detail {
+/// The clock a suspending routine's wait is measured on: its own world's.
+inline const Time& clockOf(Routine::Handle h) {
+  ZQ_ASSERT(h.promise().time, "start routines with Component::startRoutine, which hands them to a world");
+  return *h.promise().time;
+}
+
 struct WaitAwaiter {
-  RoutineWait wait;
+  WaitKind kind = WaitKind::None;
+  float seconds = 0.0f;  // for the timed kinds
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = wait; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    const Time& time = clockOf(h);
+    RoutineWait& w = h.promise().wait;
+    w = RoutineWait{kind, 0.0, time.frameCount()};
+    if (kind == WaitKind::GameSeconds) w.until = time.time() + seconds;
+    if (kind == WaitKind::RealSeconds) w.until = time.realTime() + seconds;
+    if (kind == WaitKind::PhysicsStep) w.physicsStep = time.physicsStepCount();
+  }
   void await_resume() const noexcept {}
 };
 
@@ -95,7 +112,7 @@ struct ConditionAwaiter {
   bool await_ready() { return pred(); }
   void await_suspend(Routine::Handle h) noexcept {
     RoutineWait& w = h.promise().wait;
-    w.kind = WaitKind::Condition;
+    w = RoutineWait{WaitKind::Condition, 0.0, clockOf(h).frameCount()};
     w.testState = this;  // the awaiter lives in the coroutine frame while suspended
     w.test = [](void* self) { return static_cast<ConditionAwaiter*>(self)->pred(); };
   }
@@ -104,23 +121,15 @@ struct ConditionAwaiter {
 }  // namespace detail
 
 /// Wait `seconds` of game time (stands still while the time scale is 0).
-inline detail::WaitAwaiter waitSeconds(float seconds) {
-  return {RoutineWait{WaitKind::GameSeconds, RoutineClock::gameTime() + seconds, RoutineClock::frame()}};
-}
+inline detail::WaitAwaiter waitSeconds(float seconds) { return {WaitKind::GameSeconds, seconds}; }
 /// Wait `seconds` of real time, whatever the time scale.
-inline detail::WaitAwaiter waitRealtime(float seconds) {
-  return {RoutineWait{WaitKind::RealSeconds, RoutineClock::realTime() + seconds, RoutineClock::frame()}};
-}
+inline detail::WaitAwaiter waitRealtime(float seconds) { return {WaitKind::RealSeconds, seconds}; }
 /// Resume in the next frame's routine phase.
-inline detail::WaitAwaiter nextFrame() { return {RoutineWait{WaitKind::NextFrame, 0.0, RoutineClock::frame()}}; }
+inline detail::WaitAwaiter nextFrame() { return {WaitKind::NextFrame}; }
 /// Resume after this frame is rendered.
-inline detail::WaitAwaiter endOfFrame() { return {RoutineWait{WaitKind::EndOfFrame, 0.0, RoutineClock::frame()}}; }
+inline detail::WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame}; }
 /// Resume after the next physics step.
-inline detail::WaitAwaiter nextPhysicsStep() {
-  RoutineWait w{WaitKind::PhysicsStep, 0.0, RoutineClock::frame()};
-  w.physicsStep = RoutineClock::physicsSteps();
-  return {w};
-}
+inline detail::WaitAwaiter nextPhysicsStep() { return {WaitKind::PhysicsStep}; }
 /// Resume in the first routine phase where `pred()` holds (checked once per frame).
 template <class Pred>
 detail::ConditionAwaiter<Pred> waitUntil(Pred pred) {

@@ -5,14 +5,6 @@
 #include "engine/log/Log.h"
 
 namespace zq {
-namespace {
-const Time* g_clockTime = nullptr;
-}
-
-double RoutineClock::gameTime() { return g_clockTime ? g_clockTime->time() : 0.0; }
-double RoutineClock::realTime() { return g_clockTime ? g_clockTime->realTime() : 0.0; }
-std::uint64_t RoutineClock::frame() { return g_clockTime ? g_clockTime->frameCount() : 0; }
-std::uint64_t RoutineClock::physicsSteps() { return g_clockTime ? g_clockTime->physicsStepCount() : 0; }
 
 void Routine::promise_type::unhandled_exception() {
   try {
@@ -24,7 +16,7 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
-RoutineScheduler::RoutineScheduler() {
+RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {
   entries_.reserve(256);
   invokes_.reserve(64);
 }
@@ -35,10 +27,10 @@ RoutineScheduler::~RoutineScheduler() {
   }
 }
 
-RoutineId RoutineScheduler::start(Component* owner, Routine routine, const Time& time) {
-  g_clockTime = &time;
+RoutineId RoutineScheduler::start(Component* owner, Routine routine) {
   Routine::Handle h = routine.release();
   if (!h) return {};
+  h.promise().time = &time_;
   const std::uint64_t id = nextId_++;
   entries_.push_back(Entry{h, owner, id});
   ++passDepth_;
@@ -87,10 +79,10 @@ void RoutineScheduler::stopOwnedBy(const Component* owner) {
   }
 }
 
-bool RoutineScheduler::due(const RoutineWait& w, RoutinePhase phase, const Time& time) const {
+bool RoutineScheduler::due(const RoutineWait& w, RoutinePhase phase) const {
   switch (w.kind) {
     case WaitKind::PhysicsStep:
-      return phase == RoutinePhase::AfterPhysicsStep && time.physicsStepCount() > w.physicsStep;
+      return phase == RoutinePhase::AfterPhysicsStep && time_.physicsStepCount() > w.physicsStep;
     case WaitKind::EndOfFrame:
       return phase == RoutinePhase::EndOfFrame;
     case WaitKind::None:
@@ -99,28 +91,27 @@ bool RoutineScheduler::due(const RoutineWait& w, RoutinePhase phase, const Time&
       break;
   }
   // Frame-phase waits always let at least one frame pass, like a yield.
-  if (phase != RoutinePhase::Frame || time.frameCount() <= w.frame) return false;
+  if (phase != RoutinePhase::Frame || time_.frameCount() <= w.frame) return false;
   switch (w.kind) {
-    case WaitKind::GameSeconds: return time.time() >= w.until;
-    case WaitKind::RealSeconds: return time.realTime() >= w.until;
+    case WaitKind::GameSeconds: return time_.time() >= w.until;
+    case WaitKind::RealSeconds: return time_.realTime() >= w.until;
     case WaitKind::NextFrame: return true;
     case WaitKind::Condition: return w.test(w.testState);
     default: return false;
   }
 }
 
-void RoutineScheduler::resume(RoutinePhase phase, const Time& time) {
-  g_clockTime = &time;
+void RoutineScheduler::resume(RoutinePhase phase) {
   ++passDepth_;
   const std::size_t count = entries_.size();  // routines started during the pass wait for the next
   for (std::size_t i = 0; i < count; ++i) {
     if (!entries_[i].handle || entries_[i].running) continue;
-    if (due(entries_[i].handle.promise().wait, phase, time)) run(i);
+    if (due(entries_[i].handle.promise().wait, phase)) run(i);
   }
   if (phase == RoutinePhase::Frame) {
     const std::size_t invokeCount = invokes_.size();
     for (std::size_t i = 0; i < invokeCount; ++i) {
-      if (!invokes_[i].fn || invokes_[i].due > time.time()) continue;
+      if (!invokes_[i].fn || invokes_[i].due > time_.time()) continue;
       std::function<void()> fn = std::move(invokes_[i].fn);
       invokes_[i].fn = nullptr;
       fn();

@@ -17,17 +17,18 @@ enum class RoutinePhase { AfterPhysicsStep, Frame, EndOfFrame };
 
 class RoutineScheduler {
  public:
-  RoutineScheduler();
+  /// Routines started here wait on `time` (the owning world's clock), which must outlive it.
+  explicit RoutineScheduler(const Time& time);
   ~RoutineScheduler();
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
   /// Runs the routine at once up to its first wait; its owner stops it by deactivation.
-  RoutineId start(Component* owner, Routine routine, const Time& time);
+  RoutineId start(Component* owner, Routine routine);
   void stop(RoutineId id);
   void stopOwnedBy(const Component* owner);
   /// Resumes every routine whose wait ends in `phase`; in the frame phase also due delayed calls.
-  void resume(RoutinePhase phase, const Time& time);
+  void resume(RoutinePhase phase);
 
   void invokeAfter(Component* owner, double dueGameTime, std::function<void()> fn);
   void cancelInvokes(const Component* owner);
@@ -50,11 +51,12 @@ class RoutineScheduler {
     std::function<void()> fn;
   };
 
-  bool due(const RoutineWait& w, RoutinePhase phase, const Time& time) const;
+  bool due(const RoutineWait& w, RoutinePhase phase) const;
   void run(std::size_t index);
   void destroyEntry(Entry& e);
   void compact();
 
+  const Time& time_;
   std::vector<Entry> entries_;
   std::vector<Invoke> invokes_;
   std::uint64_t nextId_ = 1;

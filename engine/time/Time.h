@@ -13,7 +13,9 @@ class Time {
   /// Seconds of real time this frame, capped at maximumDeltaTime (s), not scaled.
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float timeScale() const { return timeScale_; }
-  void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+  /// 0 stops game time, 1 is normal speed. NaN, negatives and infinity are refused (a warning,
+  /// and the scale stays as it was).
+  void setTimeScale(float scale);
   /// Length of one physics step (s); 0.02 unless changed.
   float physicsStep() const { return physicsStep_; }
   void setPhysicsStep(float seconds) {
@@ -21,9 +23,6 @@ class Time {
   }
   /// Longest frame delta taken (s); a longer real frame is cut to this.
   float maximumDeltaTime() const { return maximumDeltaTime_; }
-  void setMaximumDeltaTime(float seconds) {
-    if (seconds > 0.0f) maximumDeltaTime_ = seconds;
-  }
   /// Game time since the world started (s).
   double time() const { return time_; }
   /// Real time since the world started (s).

@@ -61,13 +61,13 @@ void Canvas::collectGraphics(std::vector<Graphic*>& out) const { collect(object(
 
 void Canvas::onEnable() {
   if (World* w = object().world()) {
-    if (UiEventSystem* ui = w->service<UiEventSystem>()) ui->addCanvas(*this);
+    if (UiEventSystem* ui = w->service<UiEventSystem>()) ui->addCanvas(*this, {});
   }
 }
 
 void Canvas::onDisable() {
   if (World* w = object().world()) {
-    if (UiEventSystem* ui = w->service<UiEventSystem>()) ui->removeCanvas(*this);
+    if (UiEventSystem* ui = w->service<UiEventSystem>()) ui->removeCanvas(*this, {});
   }
 }
 

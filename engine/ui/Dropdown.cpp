@@ -35,14 +35,14 @@ void Dropdown::show() {
   if (options.empty()) return;
   expanded_ = true;
   if (World* w = object().world()) {
-    if (UiEventSystem* ui = w->service<UiEventSystem>()) ui->setOpenDropdown(this);
+    if (UiEventSystem* ui = w->service<UiEventSystem>()) ui->setOpenDropdown(this, {});
   }
 }
 
 void Dropdown::hide() {
   expanded_ = false;
   if (World* w = object().world()) {
-    if (UiEventSystem* ui = w->service<UiEventSystem>(); ui && ui->openDropdown() == this) ui->setOpenDropdown(nullptr);
+    if (UiEventSystem* ui = w->service<UiEventSystem>(); ui && ui->openDropdown() == this) ui->setOpenDropdown(nullptr, {});
   }
 }
 

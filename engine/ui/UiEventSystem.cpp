@@ -77,22 +77,22 @@ UiEventSystem& UiEventSystem::install(World& world) {
   world.addSystem(&ui);
   ImmediateGui::install(world);
   for (Canvas* c : world.findObjectsOfType<Canvas>()) {
-    if (c->isActiveAndEnabled()) ui.addCanvas(*c);
+    if (c->isActiveAndEnabled()) ui.joinCanvas(*c);
   }
   return ui;
 }
 
 UiEventSystem* UiEventSystem::of(World& world) { return world.service<UiEventSystem>(); }
 
-void UiEventSystem::addCanvas(Canvas& canvas) {
+void UiEventSystem::joinCanvas(Canvas& canvas) {
   if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.emplace_back(&canvas);
 }
 
-void UiEventSystem::removeCanvas(Canvas& canvas) {
+void UiEventSystem::removeCanvas(Canvas& canvas, Passkey<Canvas>) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return c.get() == &canvas || c.empty(); });
 }
 
-void UiEventSystem::setOpenDropdown(Dropdown* dropdown) { openDropdown_ = dropdown; }
+void UiEventSystem::setOpenDropdown(Dropdown* dropdown, Passkey<Dropdown>) { openDropdown_ = dropdown; }
 
 Dropdown* UiEventSystem::openDropdown() const { return openDropdown_.get(); }
 

@@ -21,6 +21,7 @@
 
 #include <vector>
 
+#include "engine/core/Passkey.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/ui/PointerEvents.h"
@@ -58,10 +59,11 @@ class UiEventSystem : public WorldSystem {
   const std::vector<Canvas*>& canvasesInDrawOrder();
 
   // Used by widgets.
-  void addCanvas(Canvas& canvas);
-  void removeCanvas(Canvas& canvas);
+  /// Canvases join while enabled; only a Canvas can make the key.
+  void addCanvas(Canvas& canvas, Passkey<Canvas>) { joinCanvas(canvas); }
+  void removeCanvas(Canvas& canvas, Passkey<Canvas>);
   /// The open dropdown list, which takes the next press (see Dropdown).
-  void setOpenDropdown(Dropdown* dropdown);
+  void setOpenDropdown(Dropdown* dropdown, Passkey<Dropdown>);
   Dropdown* openDropdown() const;
 
   void processInput() override;
@@ -82,6 +84,7 @@ class UiEventSystem : public WorldSystem {
     std::vector<Ref<SceneObject>> hovered;  // the hovered object and its parents
   };
 
+  void joinCanvas(Canvas& canvas);
   void rebuildHitList();
   SceneObject* hitAt(glm::vec2 p) const;
   Track& track(int id);

@@ -11,67 +11,14 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/core/internal/WorldInternals.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/FieldSample.h"
 
 namespace zq {
 namespace {
-
-enum class Mode { Idle, Run, Stop };
-
-// Fields of every kind the codecs read.
-struct FuzzThing : Component {
-  int count = 0;
-  float speed = 0.0f;
-  bool on = false;
-  std::string label;
-  glm::vec2 size{0.0f};
-  glm::vec3 offset{0.0f};
-  glm::vec4 colour{1.0f};
-  glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
-  Mode mode = Mode::Idle;
-  Ref<SceneObject> target;
-  Ref<FuzzThing> partner;
-  std::vector<Ref<SceneObject>> targets;
-  std::vector<float> weights;
-  std::vector<std::vector<int>> grid;
-  TemplateRef spawn;
-  EventList onHit;
-
-  void Hit() {}
-  void HitTimes(int) {}
-  void SetSpeed(float s) { speed = s; }
-  void SetOn(bool b) { on = b; }
-  void Say(const std::string& s) { label = s; }
-  void Follow(SceneObject* o) { target = o; }
-  void update() override { ++count; }
-
-  static void describe(Describer<FuzzThing>& d) {
-    d.field("count", &FuzzThing::count)
-        .field("speed", &FuzzThing::speed)
-        .field("on", &FuzzThing::on)
-        .field("label", &FuzzThing::label)
-        .field("size", &FuzzThing::size)
-        .field("offset", &FuzzThing::offset)
-        .field("colour", &FuzzThing::colour)
-        .field("turn", &FuzzThing::turn)
-        .field("mode", &FuzzThing::mode)
-        .field("target", &FuzzThing::target)
-        .field("partner", &FuzzThing::partner)
-        .field("targets", &FuzzThing::targets)
-        .field("weights", &FuzzThing::weights)
-        .field("grid", &FuzzThing::grid)
-        .field("spawn", &FuzzThing::spawn)
-        .field("onHit", &FuzzThing::onHit)
-        .operation("Hit", &FuzzThing::Hit)
-        .operation("HitTimes", &FuzzThing::HitTimes)
-        .operation("SetSpeed", &FuzzThing::SetSpeed)
-        .operation("SetOn", &FuzzThing::SetOn)
-        .operation("Say", &FuzzThing::Say)
-        .operation("Follow", &FuzzThing::Follow);
-  }
-};
 
 // A second type, so "component" references and bindings can miss.
 struct FuzzMarker : Component {
@@ -97,11 +44,11 @@ const SceneTemplate* sharedTemplate(std::string_view name) {
 void runLoadedScene(std::unique_ptr<Scene> scene) {
   World world;
   world.scenes().addSharedTemplate(theSharedTemplate());
-  world.activateScene(std::move(scene));
+  WorldInternals::activateScene(world, std::move(scene));
   world.frame(0.02f);
   world.forEachObject([](SceneObject& o) {
     for (const auto& c : o.components()) {
-      if (auto* thing = dynamic_cast<FuzzThing*>(c.get())) thing->onHit.invoke();
+      if (auto* thing = dynamic_cast<test::FieldSample*>(c.get())) thing->onHit.invoke();
     }
   });
   world.instantiate("Shared", glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -113,7 +60,7 @@ void runLoadedScene(std::unique_ptr<Scene> scene) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   zq::Log::setConsoleLevel(zq::LogLevel::Error);
-  zq::ComponentRegistry::global().add<zq::FuzzThing>("FuzzThing");
+  zq::ComponentRegistry::global().add<zq::test::FieldSample>("FuzzThing");
   zq::ComponentRegistry::global().add<zq::FuzzMarker>("FuzzMarker");
   return 0;
 }

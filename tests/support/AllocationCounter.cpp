@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -22,9 +22,9 @@ void* countedAlignedAlloc(std::size_t size, std::align_val_t align) {
 }
 }  // namespace
 
-namespace zq::bench {
+namespace zq::test {
 std::uint64_t allocationCount() { return g_allocations.load(std::memory_order_relaxed); }
-}  // namespace zq::bench
+}  // namespace zq::test
 
 void* operator new(std::size_t size) { return countedAlloc(size); }
 void* operator new[](std::size_t size) { return countedAlloc(size); }

@@ -1,10 +1,11 @@
-// Counts every global operator new in the benchmark executable, so a benchmark can report
-// how many heap allocations a frame or a physics step makes.
+// Counts every global operator new in a program that links zq_allocation_counter (the
+// allocation tests and the benchmarks), so they can tell how many heap allocations a frame or
+// a physics step makes.
 #pragma once
 
 #include <cstdint>
 
-namespace zq::bench {
+namespace zq::test {
 
 /// Allocations made by this process since start-up.
 std::uint64_t allocationCount();
@@ -19,4 +20,4 @@ class AllocationScope {
   std::uint64_t start_;
 };
 
-}  // namespace zq::bench
+}  // namespace zq::test

@@ -273,7 +273,8 @@ objects.append(obj("canvas", "Canvas", comps=[
 scene = {
     "templates": [
         {"name": "Splash", "object": {"name": "Splash", "components": [
-            {"type": "ParticleEffect", "fields": {"preset": "WaterSplash", "playOnAwake": True, "duration": 1.5}}]}},
+            {"type": "ParticleEffect", "fields": {"preset": "WaterSplash", "playOnAwake": True, "duration": 1.5}},
+            {"type": "SpawnedEffect"}]}},
     ],
     "objects": objects,
 }

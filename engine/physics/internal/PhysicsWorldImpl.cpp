@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -169,6 +170,7 @@ btTransform PhysicsWorldImpl::objectPose(const SceneObject& o) const {
 }
 
 Collider* PhysicsWorldImpl::colliderOf(const PhysicsActor& a, int childIndex) const {
+  ZQ_ASSERT(a.ownerMatchesKind(), "an actor's kind changed without its owner: rebuild the actor instead");
   if (a.kind != ActorKind::Body) return a.collider;
   if (a.children.empty()) return nullptr;
   if (!a.compound) return a.children.front();
@@ -212,6 +214,7 @@ void PhysicsWorldImpl::refilter(PhysicsActor& a) {
 }
 
 void PhysicsWorldImpl::addActor(PhysicsActor* a) {
+  ZQ_ASSERT(a->ownerMatchesKind(), "set the actor's owner (body for a Body actor, else collider) before adding it");
   a->index = static_cast<int>(actors.size());
   actors.push_back(a);
   addToWorld(*a);

@@ -97,6 +97,8 @@ struct PhysicsActor {
   glm::quat lastGoodRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
   btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
+  /// A body actor has its RigidBody; every other kind has its Collider.
+  bool ownerMatchesKind() const { return kind == ActorKind::Body ? body != nullptr : collider != nullptr; }
   glm::vec3 velocityAt(const glm::vec3& point) const {
     return stepVelocity + glm::cross(stepAngularVelocity, point - stepCentre);
   }

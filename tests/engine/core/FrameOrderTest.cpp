@@ -52,15 +52,19 @@ TEST_F(FrameOrder, PhysicsStepsPerFrameFollowDeltaAndTimeScale) {
     float delta;
     float timeScale;
     int steps;
+    float stepLength = 0.02f;
   };
-  const Case cases[] = {{0.0f, 1.0f, 0}, {0.019f, 1.0f, 0}, {0.02f, 1.0f, 1}, {0.05f, 1.0f, 2}, {0.05f, 0.0f, 0},
-                        {0.04f, 0.5f, 1}};
+  const Case cases[] = {{0.0f, 1.0f, 0},         {0.019f, 1.0f, 0}, {0.02f, 1.0f, 1},
+                        {0.05f, 1.0f, 2},        {0.05f, 0.0f, 0},  {0.04f, 0.5f, 1},
+                        {0.05f, 1.0f, 5, 0.01f}, {0.05f, 0.5f, 2, 0.01f}};
   for (const Case& c : cases) {
     World w;
     auto& r = w.createObject("R").addComponent<Recorder>();
     w.time().setTimeScale(c.timeScale);
+    w.time().setPhysicsStep(c.stepLength);
     w.frame(c.delta);
-    EXPECT_EQ(w.lastFramePhysicsSteps(), c.steps) << "delta " << c.delta << " scale " << c.timeScale;
+    EXPECT_EQ(w.lastFramePhysicsSteps(), c.steps)
+        << "delta " << c.delta << " scale " << c.timeScale << " step " << c.stepLength;
     EXPECT_EQ(r.physicsSteps, c.steps);
   }
   // The remainder carries over: two frames of 0.019 s make one step.

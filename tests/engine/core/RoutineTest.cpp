@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,64 @@ TEST_F(Routines, ARoutineMayDeactivateItsOwnObject) {
   t.step(3);
   EXPECT_EQ(s.after, 1);
   EXPECT_EQ(t.world.routines().routineCount(), 0u);
+}
+
+TEST(RoutineClocks, EachWaitReadsTheClockOfItsOwnWorld) {
+  // A routine in a world that is two seconds ahead starts a routine in a younger world, then
+  // waits: its half second is measured on its own world's clock, not the one last touched.
+  World older;
+  World younger;
+  auto& late = younger.createObject("Late").addComponent<Waiter>();
+  struct Starter : Component {
+    Waiter* other = nullptr;
+    std::uint64_t resumedAt = 0;
+    Routine run() {
+      other->startRoutine(other->seconds(5.0f));
+      co_await waitSeconds(0.5f);
+      resumedAt = world().time().frameCount();
+    }
+  };
+  auto& starter = older.createObject("Starter").addComponent<Starter>();
+  starter.other = &late;
+  for (int i = 0; i < 100; ++i) older.frame(0.02f);
+  starter.startRoutine(starter.run());
+  for (int i = 0; i < 30; ++i) older.frame(0.02f);
+  EXPECT_GE(starter.resumedAt, 125u);
+  EXPECT_LE(starter.resumedAt, 126u);
+  for (int i = 0; i < 245; ++i) younger.frame(0.02f);
+  EXPECT_TRUE(late.resumedAt.empty()) << "five seconds of the younger world have not passed";
+  for (int i = 0; i < 10; ++i) younger.frame(0.02f);
+  EXPECT_EQ(late.resumedAt.size(), 1u);
+}
+
+TEST(TimeScale, NaNNegativesAndInfinityAreRefusedWithAWarning) {
+  struct Case {
+    float scale;
+    bool accepted;
+  };
+  const Case cases[] = {{0.0f, true},
+                        {0.5f, true},
+                        {3.0f, true},
+                        {-0.5f, false},
+                        {std::numeric_limits<float>::quiet_NaN(), false},
+                        {std::numeric_limits<float>::infinity(), false},
+                        {-std::numeric_limits<float>::infinity(), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    LogCapture logs;
+    World w;
+    w.time().setTimeScale(0.25f);
+    w.time().setTimeScale(c.scale);
+    w.frame(0.04f);
+    if (c.accepted) {
+      EXPECT_EQ(w.time().timeScale(), c.scale);
+      EXPECT_EQ(logs.count(LogLevel::Warning), 0u);
+    } else {
+      EXPECT_EQ(w.time().timeScale(), 0.25f) << "a refused scale keeps the one before";
+      EXPECT_TRUE(logs.contains("time scale")) << logs.text();
+      EXPECT_NEAR(w.time().time(), 0.01, 1e-6);
+    }
+  }
 }
 
 }  // namespace
