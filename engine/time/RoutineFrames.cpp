@@ -52,7 +52,7 @@ void* allocate(std::size_t size) {
 void release(void* block, std::size_t size) noexcept {
   if (!block) return;
   if (size > kLargestPooled) {
-    ::operator delete(block, size);
+    ::operator delete(block);
     return;
   }
   const std::size_t index = classOf(size);
