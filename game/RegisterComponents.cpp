@@ -1,5 +1,6 @@
 #include "game/RegisterComponents.h"
 
+#include "engine/anim/RegisterAnim.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SpawnedEffect.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -18,6 +19,7 @@ void registerAllComponents() {
   registerCoreComponents();
   PhysicsWorld::registerComponents();
   registerAudioComponents();
+  registerAnimComponents();
   registerRenderComponents();
   registerUiComponents();
   registerCameraRigComponents();

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace zq {
+/// Registers the animation components (Animator, ClipPlayer) for scene files.
+void registerAnimComponents();
+}  // namespace zq
