@@ -30,6 +30,11 @@ void AudioSource::stop() {
   voice_ = 0;
 }
 
+void AudioSource::setVolume(float v) {
+  volume = v;
+  if (voice_ != 0 && object().world()) AudioMixer::of(world()).setVolume(voice_, mute ? 0.0f : v);
+}
+
 bool AudioSource::isPlaying() const { return object().world() && AudioMixer::of(world()).isPlaying(voice_); }
 
 void AudioSource::describe(Describer<AudioSource>& d) {

@@ -23,6 +23,8 @@ class AudioSource : public Component, public Playback {
   void playOneShot(const std::string& otherClip, float volumeScale = 1.0f);
   void stop();
   bool isPlaying() const override;
+  /// Sets `volume`, the sound playing now included.
+  void setVolume(float v);
   /// Times play() or playOneShot() was called (tests and diagnostics).
   int playCount() const { return playCount_; }
 

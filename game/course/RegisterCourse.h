@@ -1,6 +1,7 @@
 #pragma once
 
 namespace zq {
-/// Registers the course elements (checkpoints, finish, resets, pickups) for scene files.
+/// Registers the course elements (checkpoints, pickups, switches, platforms, traps, breakables,
+/// hazards and ambient effects) for scene files.
 void registerCourseComponents();
 }  // namespace zq

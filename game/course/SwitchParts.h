@@ -1,0 +1,34 @@
+// What the floor switches share: their two colours, painting the switch's own material, and
+// the null-safe calls on the sounds and animators a scene may leave out.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <string_view>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace zq::switchparts {
+
+/// The main colour of a pressed switch.
+inline constexpr glm::vec4 kPressed{0.0f, 1.0f, 0.0f, 1.0f};
+/// The main colour of a timed switch whose gate closed again.
+inline constexpr glm::vec4 kClosedAgain{1.0f, 0.0f, 0.0f, 1.0f};
+
+inline void paint(SceneObject& sw, const glm::vec4& colour) {
+  if (MeshRenderer* r = sw.getComponent<MeshRenderer>()) r->setColor("_Color", colour);
+}
+
+inline void play(const Ref<AudioSource>& sound) {
+  if (AudioSource* s = sound.get()) s->play();
+}
+
+inline void trigger(const Ref<Animator>& animator, std::string_view name) {
+  if (Animator* a = animator.get()) a->setTrigger(name);
+}
+
+}  // namespace zq::switchparts
