@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonText.h"
 
 namespace zq {
 namespace {
@@ -316,10 +317,8 @@ int AnimationFile::findParameter(std::string_view parameter) const { return inde
 AnimationFile::Parsed AnimationFile::parse(std::string_view text, const std::string& name, const std::string& file) {
   Parsed result;
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::exception& e) {
-    result.errors.push_back(file + ": not valid JSON: " + e.what());
+  if (std::string error; !parseJsonText(text, doc, error)) {
+    result.errors.push_back(file + ": " + error);
     return result;
   }
   auto data = std::make_shared<AnimationFile>();

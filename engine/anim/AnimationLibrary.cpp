@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/TextFile.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -47,11 +48,7 @@ std::shared_ptr<const AnimationFile> AnimationLibrary::animation(std::string_vie
 
 std::string AnimationLibrary::parseCurveFile(std::string_view text, KeyframeCurve& out) {
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::exception& e) {
-    return std::string("not valid JSON: ") + e.what();
-  }
+  if (std::string error; !parseJsonText(text, doc, error)) return error;
   return KeyframeCurve::read(doc, out);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Log.h"
 
@@ -427,48 +428,11 @@ std::shared_ptr<SceneTemplate> readTemplateEntry(const json& entry, const std::s
   return t;
 }
 
-// The parser itself copes with any depth, but copying, printing and comparing values recurse,
-// so a file nested a few hundred thousand levels deep would overflow the stack later on.
-constexpr int kMaxJsonDepth = 512;
-
-bool nestedTooDeep(std::string_view text) {
-  int depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (const char ch : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (ch == '\\') {
-        escaped = true;
-      } else if (ch == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    if (ch == '"') {
-      inString = true;
-    } else if (ch == '[' || ch == '{') {
-      if (++depth > kMaxJsonDepth) return true;
-    } else if (ch == ']' || ch == '}') {
-      --depth;  // unbalanced text is left for the parser to report
-    }
-  }
-  return false;
-}
-
 bool parseJson(std::string_view text, const std::string& file, json& out, std::vector<LoadError>& errors) {
-  if (nestedTooDeep(text)) {
-    errors.push_back(LoadError{file, "", "", "values nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"});
-    return false;
-  }
-  try {
-    out = json::parse(text.begin(), text.end());
-    return true;
-  } catch (const json::exception& e) {
-    errors.push_back(LoadError{file, "", "", std::string("not valid JSON: ") + e.what()});
-    return false;
-  }
+  std::string error;
+  if (parseJsonText(text, out, error)) return true;
+  errors.push_back(LoadError{file, "", "", error});
+  return false;
 }
 
 // Builds a template alone into a scratch scene; its own ids only.
