@@ -318,7 +318,7 @@ AnimationFile::Parsed AnimationFile::parse(std::string_view text, const std::str
   Parsed result;
   nlohmann::json doc;
   if (std::string error; !parseJsonText(text, doc, error)) {
-    result.errors.push_back(file + ": " + error);
+    result.errors.push_back(error);
     return result;
   }
   auto data = std::make_shared<AnimationFile>();
@@ -327,7 +327,7 @@ AnimationFile::Parsed AnimationFile::parse(std::string_view text, const std::str
   AnimationIssues issues;
   Reader(*data, issues).read(doc);
   if (!issues.errors.empty()) {
-    for (std::string& e : issues.errors) result.errors.push_back(file + ": " + std::move(e));
+    result.errors = std::move(issues.errors);
     return result;
   }
   data->problems = std::move(issues.problems);

@@ -93,9 +93,9 @@ struct AnimationFile {
 
   struct Parsed {
     std::shared_ptr<const AnimationFile> data;  // null when errors is not empty
-    std::vector<std::string> errors;
+    std::vector<std::string> errors;  // each says where in the file, not which file
   };
-  /// Reads the file's text; `name` is the animation's name, `file` its path for messages.
+  /// Reads the file's text; `name` is the animation's name, `file` its path.
   static Parsed parse(std::string_view text, const std::string& name, const std::string& file);
 };
 

@@ -38,7 +38,7 @@ std::shared_ptr<const AnimationFile> AnimationLibrary::animation(std::string_vie
     if (entry.error.empty()) {
       AnimationFile::Parsed parsed = AnimationFile::parse(text, std::string(name), file);
       entry.data = std::move(parsed.data);
-      for (const std::string& e : parsed.errors) entry.error += (entry.error.empty() ? "" : "; ") + e;
+      for (const std::string& e : parsed.errors) entry.error += (entry.error.empty() ? file + ": " : "; ") + e;
     }
     it = animations_.emplace(std::string(name), std::move(entry)).first;
   }

@@ -196,5 +196,48 @@ TEST_F(ContentCheck, OutOfRangeNumbersAndDeepNestingAreProblemsNotCrashes) {
   EXPECT_EQ(report.problems.size(), std::size(expected)) << all;
 }
 
+TEST_F(ContentCheck, AnimationAndCurveFilesAndTheNamesScenesGiveThem) {
+  fs::create_directories(dir_ / "animations");
+  fs::create_directories(dir_ / "curves");
+  write("build.json", R"({"scenes": ["Level"]})");
+  write("animations/Gate.json", R"({"parameters": {"Open": "trigger"}, "states": [{"name": "Closed"}],
+      "transitions": [{"from": "Closed", "to": "Opened", "conditions": [{"trigger": "Open"}]}]})");
+  write("animations/Broken.json", R"({"states": [)");
+  write("curves/Fade.json", "[[0, 1], [1, 0]]");
+  write("curves/Bad.json", "[[0]]");
+  write("scenes/Level.json", R"({
+      "templates": [{"name": "Door", "object": {"name": "Door", "components": [
+        {"type": "Animator", "fields": {"controller": "Gate"}}]}}],
+      "objects": [
+        {"name": "Gate", "components": [{"type": "Animator", "fields": {"controller": "Gate"}}]},
+        {"name": "Lost", "components": [{"type": "Animator", "fields": {"controller": "Nope"}}]},
+        {"template": "Door", "name": "Back", "set": {"Animator": {"controller": "Gone"}}},
+        {"name": "Sky", "children": [{"name": "Blast", "components": [{"type": "Nuclear_bomb", "fields": {
+          "LightPower_curve": "Fade", "LightRadius_curve": "Missing"}}]}]},
+        {"name": "Inline", "components": [{"type": "Nuclear_bomb", "fields": {"LightPower_curve": [[0, 2]]}}]}]})");
+
+  const ContentReport report = checkContent(dir_.string());
+  const struct {
+    std::string file, objectPath, field, message;
+  } expected[] = {
+      {path("animations/Gate.json"), "", "", "transition 0: to: no state 'Opened'"},
+      {path("animations/Broken.json"), "", "", "not valid JSON"},
+      {path("curves/Bad.json"), "", "", "key 0"},
+      {path("scenes/Level.json"), "Lost", "Animator.controller", "no animation file 'Nope' (animations/Nope.json)"},
+      {path("scenes/Level.json"), "Back", "Animator.controller", "no animation file 'Gone'"},
+      {path("scenes/Level.json"), "Sky/Blast", "Nuclear_bomb.LightRadius_curve", "no curve file 'Missing' (curves/Missing.json)"},
+  };
+  std::string all;
+  for (const LoadError& e : report.problems) all += e.text() + "\n";
+  for (const auto& x : expected) {
+    EXPECT_TRUE(std::any_of(report.problems.begin(), report.problems.end(), [&](const LoadError& e) {
+      return e.file == x.file && e.objectPath == x.objectPath && e.field == x.field &&
+             e.message.find(x.message) != std::string::npos;
+    })) << "missing: " << x.file << " " << x.objectPath << " " << x.field << " " << x.message << "\n" << all;
+  }
+  EXPECT_EQ(report.problems.size(), std::size(expected)) << all;
+  EXPECT_EQ(report.summary(), "content check: 1 scenes, 0 templates, 2 animations, 2 curves, 6 problems");
+}
+
 }  // namespace
 }  // namespace zq

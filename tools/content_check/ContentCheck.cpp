@@ -5,10 +5,14 @@
 #include <map>
 #include <set>
 
+#include "engine/anim/AnimationFile.h"
+#include "engine/anim/AnimationLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextFile.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
@@ -61,11 +65,108 @@ void checkTemplateSounds(const SceneTemplate& t, const SceneLoader::TemplateLook
   if (SceneLoader::instantiateTemplate(t, scratch, templates)) checkSounds(scratch, t.file, soundsDir, problems);
 }
 
+// Every animation and curve file, read the way the game reads it. An animation naming a
+// state, clip, parameter or component that is not there still plays, so it is a problem too.
+void checkAnimationFiles(const fs::path& contentDir, ContentReport& report) {
+  for (const fs::path& file : jsonFilesIn(contentDir / "animations")) {
+    ++report.animations;
+    std::string text;
+    if (!readTextFile(file.string(), text)) {
+      report.problems.push_back(LoadError{file.string(), "", "", "cannot read the animation file"});
+      continue;
+    }
+    const AnimationFile::Parsed parsed = AnimationFile::parse(text, file.stem().string(), file.string());
+    for (const std::string& e : parsed.errors) report.problems.push_back(LoadError{file.string(), "", "", e});
+    if (parsed.data) {
+      for (const std::string& p : parsed.data->problems) report.problems.push_back(LoadError{file.string(), "", "", p});
+    }
+  }
+  for (const fs::path& file : jsonFilesIn(contentDir / "curves")) {
+    ++report.curves;
+    std::string text;
+    KeyframeCurve curve;
+    std::string error = readTextFile(file.string(), text) ? AnimationLibrary::parseCurveFile(text, curve)
+                                                          : "cannot read the curve file";
+    if (!error.empty()) report.problems.push_back(LoadError{file.string(), "", "", error});
+  }
+}
+
+// Scene fields that name an animation or a curve file ("animation" and "curve" fields given a
+// name): the file must be there. Walks the scene's own text, templates and instances included.
+class AssetNameCheck {
+ public:
+  AssetNameCheck(const fs::path& contentDir, std::vector<LoadError>& problems)
+      : contentDir_(contentDir), problems_(problems) {}
+
+  void checkFile(const std::string& file, bool isTemplate) {
+    std::string text;
+    nlohmann::json doc;
+    std::string error;
+    if (!readTextFile(file, text) || !parseJsonText(text, doc, error) || !doc.is_object()) return;  // reported
+    file_ = file;
+    if (isTemplate) {
+      if (doc.contains("object")) object(doc["object"], "");
+      return;
+    }
+    if (doc.contains("objects") && doc["objects"].is_array()) {
+      for (const nlohmann::json& o : doc["objects"]) object(o, "");
+    }
+    if (doc.contains("templates") && doc["templates"].is_array()) {
+      for (const nlohmann::json& t : doc["templates"]) {
+        if (t.is_object() && t.contains("object")) object(t["object"], "");
+      }
+    }
+  }
+
+ private:
+  void object(const nlohmann::json& o, const std::string& parentPath) {
+    if (!o.is_object()) return;
+    const std::string name = o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    if (o.contains("components") && o["components"].is_array()) {
+      for (const nlohmann::json& c : o["components"]) {
+        if (c.is_object() && c.contains("type") && c["type"].is_string() && c.contains("fields")) {
+          fields(c["type"].get<std::string>(), c["fields"], path);
+        }
+      }
+    }
+    if (o.contains("set") && o["set"].is_object()) {
+      for (const auto& [type, values] : o["set"].items()) fields(type, values, path);
+    }
+    if (o.contains("children") && o["children"].is_array()) {
+      for (const nlohmann::json& child : o["children"]) object(child, path);
+    }
+  }
+
+  void fields(const std::string& typeName, const nlohmann::json& values, const std::string& path) {
+    const TypeDescription* type = ComponentRegistry::global().find(typeName);
+    if (!type || !values.is_object()) return;
+    for (const auto& [name, value] : values.items()) {
+      const FieldInfo* field = type->field(name);
+      if (!field || !value.is_string() || (field->typeName != "animation" && field->typeName != "curve")) continue;
+      const char* folder = field->typeName == "animation" ? "animations" : "curves";
+      const fs::path file = contentDir_ / folder / (value.get<std::string>() + ".json");
+      std::error_code ec;
+      if (fs::is_regular_file(file, ec)) continue;
+      problems_.push_back(LoadError{file_, path, typeName + "." + name,
+                                    "no " + std::string(field->typeName) + " file '" + value.get<std::string>() +
+                                        "' (" + folder + "/" + value.get<std::string>() + ".json)"});
+    }
+  }
+
+  fs::path contentDir_;
+  std::vector<LoadError>& problems_;
+  std::string file_;
+};
+
 }  // namespace
 
 std::string ContentReport::summary() const {
-  std::string s = "content check: " + std::to_string(scenes) + " scenes, " + std::to_string(templates) +
-                  " templates, " + std::to_string(problems.size()) + " problems";
+  std::string s = "content check: " + std::to_string(scenes) + " scenes, " + std::to_string(templates) + " templates, ";
+  if (animations > 0 || curves > 0) {
+    s += std::to_string(animations) + " animations, " + std::to_string(curves) + " curves, ";
+  }
+  s += std::to_string(problems.size()) + " problems";
   if (!warnings.empty()) s += ", " + std::to_string(warnings.size()) + " warnings";
   return s;
 }
@@ -81,6 +182,8 @@ ContentReport checkContent(const std::string& contentDir) {
   // The manager keeps one template per name, so a second file of the same name would be
   // silently ignored by the game; check each file's own template instead.
   const SceneLoader::TemplateLookup shared = [&scenes](std::string_view n) { return scenes.sharedTemplate(n); };
+  checkAnimationFiles(contentDir, report);
+  AssetNameCheck names(contentDir, report.problems);
   std::map<std::string, std::string> templateFiles;
   for (const fs::path& file : jsonFilesIn(fs::path(contentDir) / "templates")) {
     ++report.templates;
@@ -96,6 +199,7 @@ ContentReport checkContent(const std::string& contentDir) {
     std::vector<LoadError> problems = SceneLoader::checkTemplate(*t, shared);
     if (problems.empty()) checkTemplateSounds(*t, shared, soundsDir, problems);
     append(report.problems, std::move(problems));
+    names.checkFile(file.string(), true);
   }
 
   const std::vector<std::string>& build = scenes.buildList();
@@ -117,6 +221,7 @@ ContentReport checkContent(const std::string& contentDir) {
     }
     SceneManager::Built built = scenes.buildScene(name, /*collectAll=*/true);
     append(report.problems, std::move(built.errors));
+    names.checkFile(file, false);
     if (!built.scene) continue;
     checkSounds(*built.scene, file, soundsDir, report.problems);
     const Scene& scene = *built.scene;

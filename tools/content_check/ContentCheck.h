@@ -1,6 +1,7 @@
 // The content checker: loads the build list, every shared template and every scene of the
-// build the way the game does, and gathers every problem instead of stopping at the first.
-// It also finds every sound clip they name under content/sounds.
+// build the way the game does, reads every animation and curve file, and gathers every problem
+// instead of stopping at the first. It also finds every sound clip they name under
+// content/sounds, and the animation and curve files scene fields name.
 #pragma once
 
 #include <string>
@@ -15,14 +16,17 @@ struct ContentReport {
   int scenes = 0;
   /// Shared template files checked (content/templates/*.json).
   int templates = 0;
-  /// Everything that would make a load fail, and sounds the content names that have no file;
-  /// each names its file, object path and field.
+  /// Animation and curve files checked (content/animations/*.json, content/curves/*.json).
+  int animations = 0;
+  int curves = 0;
+  /// Everything that would make a load fail, and sounds, animations and curves the content
+  /// names that have no file; each names its file, object path and field.
   std::vector<LoadError> problems;
   /// Worth a look but harmless to the game (a scene file the build does not list).
   std::vector<std::string> warnings;
 
   bool ok() const { return problems.empty(); }
-  /// "content check: N scenes, M templates, K problems"
+  /// "content check: N scenes, M templates[, A animations, C curves], K problems"
   std::string summary() const;
 };
 
