@@ -20,8 +20,9 @@ constexpr long kMaxPassesPerCall = 4;
 bool onlyKeys(const nlohmann::json& v, std::initializer_list<const char*> allowed, const std::string& where,
               AnimationIssues& issues) {
   bool ok = true;
-  for (const auto& [key, value] : v.items()) {
-    if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; })) {
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    const std::string& key = it.key();
+    if (std::none_of(allowed.begin(), allowed.end(), [&key](const char* a) { return key == a; })) {
       std::string list;
       for (const char* a : allowed) list += std::string(list.empty() ? "" : ", ") + a;
       issues.errors.push_back(where + ": unknown key '" + key + "' (expected " + list + ")");
