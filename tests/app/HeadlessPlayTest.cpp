@@ -7,11 +7,11 @@
 namespace zq {
 namespace {
 
-// The shipped input scripts play the test course to its two ends.
-nlohmann::ordered_json play(const std::string& script, int frames) {
+// The shipped input scripts play their courses to their ends.
+nlohmann::ordered_json play(const std::string& script, int frames, const std::string& scene = "TestCourse") {
   HeadlessOptions o;
   o.contentDir = ZQ_CONTENT_DIR;
-  o.scene = "TestCourse";
+  o.scene = scene;
   o.inputFile = std::string(ZQ_CONTENT_DIR) + "/inputs/" + script;
   o.frames = frames;
   o.memoryOnlySave = true;
@@ -37,6 +37,17 @@ TEST(HeadlessPlay, TheLosingScriptRunsOutOfHealth) {
   EXPECT_EQ(summary["health"], 0) << summary.dump();
   EXPECT_EQ(summary["respawns"], 4) << "every fall cost a point and brought the ball back";
   EXPECT_EQ(summary["game_over"], true);
+  EXPECT_EQ(summary["errors"], 0);
+}
+
+TEST(HeadlessPlay, TheWinningScriptWinsTheElementsCourse) {
+  const auto summary = play("ElementsCourse-win.json", 2700, "ElementsCourse");
+  ASSERT_FALSE(summary.contains("error")) << summary.dump();
+  EXPECT_EQ(summary["scene"], "ElementsCourse");
+  EXPECT_EQ(summary["won"], true) << summary.dump();
+  EXPECT_EQ(summary["health"], 4);
+  EXPECT_EQ(summary["respawns"], 0);
+  EXPECT_EQ(summary["diamond"], 20);  // four plain diamonds on the racing line
   EXPECT_EQ(summary["errors"], 0);
 }
 
