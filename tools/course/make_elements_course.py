@@ -16,8 +16,10 @@ everything (every fall costs a health point and brings the ball back to the last
   z 134  the lift up to the upper level, under a wandering thunderstorm
   z 168  the finish, slow motion and the goal; a nuclear blast far off to the left
 
-The ball settles near 3.8 m/s on the track (see docs/courses.md), so a gate 6 m past its switch
-is open in time, and the bridge switch leaves about 3 m of braking before the gap.
+Distances are set for a ball rolling at about 5 m/s, the pace of the winning input script (W
+tapped, not held): a gate 6 m or more past its switch is open when the ball gets there, and the
+bridge switch leaves 10 m for braking before the gap. Held down, W drives the ball near 10 m/s,
+too fast for both.
 
 Run it from the repository root after changing the layout: python3 tools/course/make_elements_course.py
 """
