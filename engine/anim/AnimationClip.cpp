@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/anim/NamedValue.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -33,18 +34,9 @@ bool onlyKeys(const nlohmann::json& v, std::initializer_list<const char*> allowe
 }
 
 bool readProperty(const nlohmann::json& v, TrackProperty& out) {
-  if (!v.is_string()) return false;
-  const std::string& s = v.get_ref<const std::string&>();
-  if (s == "position") {
-    out = TrackProperty::Position;
-  } else if (s == "rotation") {
-    out = TrackProperty::Rotation;
-  } else if (s == "scale") {
-    out = TrackProperty::Scale;
-  } else {
-    return false;
-  }
-  return true;
+  static constexpr NamedValue<TrackProperty> kNames[] = {
+      {"position", TrackProperty::Position}, {"rotation", TrackProperty::Rotation}, {"scale", TrackProperty::Scale}};
+  return readNamed(v, kNames, out);
 }
 
 std::string readVector(const nlohmann::json& v, glm::vec3& out) { return readFloats<3>(v, &out.x, 3, "[x, y, z]"); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/anim/NamedValue.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/JsonText.h"
 
@@ -19,32 +20,13 @@ int indexByName(const std::vector<T>& items, std::string_view name) {
   return -1;
 }
 
-bool readParameterType(const nlohmann::json& v, ParameterType& out) {
-  if (!v.is_string()) return false;
-  const std::string& s = v.get_ref<const std::string&>();
-  if (s == "trigger") {
-    out = ParameterType::Trigger;
-  } else if (s == "bool") {
-    out = ParameterType::Bool;
-  } else if (s == "int") {
-    out = ParameterType::Int;
-  } else if (s == "float") {
-    out = ParameterType::Float;
-  } else {
-    return false;
-  }
-  return true;
-}
+constexpr NamedValue<ParameterType> kParameterTypes[] = {{"trigger", ParameterType::Trigger},
+                                                          {"bool", ParameterType::Bool},
+                                                          {"int", ParameterType::Int},
+                                                          {"float", ParameterType::Float}};
 
-const char* parameterTypeName(ParameterType t) {
-  switch (t) {
-    case ParameterType::Trigger: return "trigger";
-    case ParameterType::Bool: return "bool";
-    case ParameterType::Int: return "int";
-    case ParameterType::Float: return "float";
-  }
-  return "?";
-}
+bool readParameterType(const nlohmann::json& v, ParameterType& out) { return readNamed(v, kParameterTypes, out); }
+const char* parameterTypeName(ParameterType t) { return nameOf(kParameterTypes, t); }
 
 class Reader {
  public:
@@ -229,29 +211,30 @@ class Reader {
   enum class Outcome { Ok, Error, Missing };
 
   Outcome readCondition(const nlohmann::json& v, const std::string& where, TransitionCondition& out) {
-    static constexpr const char* kKinds[] = {"trigger", "bool", "int", "float"};
-    static constexpr ParameterType kTypes[] = {ParameterType::Trigger, ParameterType::Bool, ParameterType::Int,
-                                               ParameterType::Float};
     if (!v.is_object()) {
       error(where, kindError("a condition object", v));
       return Outcome::Error;
     }
-    int kind = -1;
-    for (int k = 0; k < 4; ++k) {
-      if (v.contains(kKinds[k])) kind = kind < 0 ? k : -2;
+    const NamedValue<ParameterType>* kind = nullptr;
+    int kinds = 0;
+    for (const NamedValue<ParameterType>& k : kParameterTypes) {
+      if (v.contains(k.name)) {
+        kind = &k;
+        ++kinds;
+      }
     }
-    if (kind < 0 || !v[kKinds[kind]].is_string()) {
+    if (kinds != 1 || !v[kind->name].is_string()) {
       error(where, "needs one of \"trigger\", \"bool\", \"int\" or \"float\" naming a parameter");
       return Outcome::Error;
     }
-    const ParameterType type = kTypes[kind];
-    const std::string& name = v[kKinds[kind]].get_ref<const std::string&>();
+    const ParameterType type = kind->value;
+    const std::string& name = v[kind->name].get_ref<const std::string&>();
     if (type == ParameterType::Trigger) {
       if (v.size() != 1) {
         error(where, "a trigger condition takes no test");
         return Outcome::Error;
       }
-    } else if (!readTest(v, kKinds[kind], type, where, out)) {
+    } else if (!readTest(v, kind->name, type, where, out)) {
       return Outcome::Error;
     }
     out.parameter = out_.findParameter(name);

@@ -17,33 +17,40 @@ AnimationLibrary& AnimationLibrary::of(World& world) {
   return world.ownService(std::make_unique<AnimationLibrary>(world));
 }
 
-std::string AnimationLibrary::pathOf(const char* folder, std::string_view name) const {
-  return (fs::path(world_.scenes().contentDir()) / folder / (std::string(name) + ".json")).string();
-}
-
-std::shared_ptr<const AnimationFile> AnimationLibrary::animation(std::string_view name, std::string& error) {
-  auto it = animations_.find(name);
-  if (it == animations_.end()) {
-    Entry<AnimationFile> entry;
+template <class T, class Parse>
+std::shared_ptr<const T> AnimationLibrary::fetch(Shelf<T>& shelf, std::string_view name, std::string& error,
+                                                 Parse parse) {
+  auto it = shelf.entries.find(name);
+  if (it == shelf.entries.end()) {
+    Entry<T> entry;
     std::string text;
-    std::string file = pathOf("animations", name);
-    if (auto held = animationTexts_.find(name); held != animationTexts_.end()) {
+    std::string file = (fs::path(world_.scenes().contentDir()) / shelf.folder / (std::string(name) + ".json")).string();
+    if (auto held = shelf.texts.find(name); held != shelf.texts.end()) {
       text = held->second;
-      file = "animations/" + std::string(name) + ".json";
+      file = std::string(shelf.folder) + "/" + std::string(name) + ".json";
     } else if (name.empty()) {
-      entry.error = "no animation named";
+      entry.error = std::string("no ") + shelf.kind + " named";
     } else if (!readTextFile(file, text)) {
-      entry.error = "no animation '" + std::string(name) + "' (cannot read " + file + ")";
+      entry.error = std::string("no ") + shelf.kind + " '" + std::string(name) + "' (cannot read " + file + ")";
     }
     if (entry.error.empty()) {
-      AnimationFile::Parsed parsed = AnimationFile::parse(text, std::string(name), file);
-      entry.data = std::move(parsed.data);
-      for (const std::string& e : parsed.errors) entry.error += (entry.error.empty() ? file + ": " : "; ") + e;
+      std::string problem;
+      entry.data = parse(text, std::string(name), file, problem);
+      if (!entry.data) entry.error = file + ": " + problem;
     }
-    it = animations_.emplace(std::string(name), std::move(entry)).first;
+    it = shelf.entries.emplace(std::string(name), std::move(entry)).first;
   }
   error = it->second.error;
   return it->second.data;
+}
+
+std::shared_ptr<const AnimationFile> AnimationLibrary::animation(std::string_view name, std::string& error) {
+  return fetch(animations_, name, error,
+               [](std::string_view text, const std::string& animation, const std::string& file, std::string& problem) {
+                 AnimationFile::Parsed parsed = AnimationFile::parse(text, animation, file);
+                 for (const std::string& e : parsed.errors) problem += (problem.empty() ? "" : "; ") + e;
+                 return parsed.data;
+               });
 }
 
 std::string AnimationLibrary::parseCurveFile(std::string_view text, KeyframeCurve& out) {
@@ -53,29 +60,11 @@ std::string AnimationLibrary::parseCurveFile(std::string_view text, KeyframeCurv
 }
 
 std::shared_ptr<const KeyframeCurve> AnimationLibrary::curve(std::string_view name, std::string& error) {
-  auto it = curves_.find(name);
-  if (it == curves_.end()) {
-    Entry<KeyframeCurve> entry;
-    std::string text;
-    std::string file = pathOf("curves", name);
-    if (auto held = curveTexts_.find(name); held != curveTexts_.end()) {
-      text = held->second;
-      file = "curves/" + std::string(name) + ".json";
-    } else if (!readTextFile(file, text)) {
-      entry.error = "no curve '" + std::string(name) + "' (cannot read " + file + ")";
-    }
-    if (entry.error.empty()) {
-      KeyframeCurve curve;
-      if (std::string err = parseCurveFile(text, curve); !err.empty()) {
-        entry.error = file + ": " + err;
-      } else {
-        entry.data = std::make_shared<const KeyframeCurve>(std::move(curve));
-      }
-    }
-    it = curves_.emplace(std::string(name), std::move(entry)).first;
-  }
-  error = it->second.error;
-  return it->second.data;
+  return fetch(curves_, name, error, [](std::string_view text, const std::string&, const std::string&, std::string& problem) {
+    KeyframeCurve curve;
+    problem = parseCurveFile(text, curve);
+    return problem.empty() ? std::make_shared<const KeyframeCurve>(std::move(curve)) : nullptr;
+  });
 }
 
 bool AnimationLibrary::resolve(CurveAsset& asset, std::string& error) {
@@ -86,13 +75,13 @@ bool AnimationLibrary::resolve(CurveAsset& asset, std::string& error) {
 }
 
 void AnimationLibrary::addAnimationText(const std::string& name, std::string text) {
-  animationTexts_[name] = std::move(text);
-  animations_.erase(name);
+  animations_.texts[name] = std::move(text);
+  animations_.entries.erase(name);
 }
 
 void AnimationLibrary::addCurveText(const std::string& name, std::string text) {
-  curveTexts_[name] = std::move(text);
-  curves_.erase(name);
+  curves_.texts[name] = std::move(text);
+  curves_.entries.erase(name);
 }
 
 }  // namespace zq

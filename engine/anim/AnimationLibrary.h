@@ -60,13 +60,21 @@ class AnimationLibrary {
     std::shared_ptr<const T> data;
     std::string error;
   };
-  std::string pathOf(const char* folder, std::string_view name) const;
+  /// One kind of file: the folder under the content folder, texts held in memory, and what
+  /// was read (a failure is kept too, so it is reported once).
+  template <class T>
+  struct Shelf {
+    const char* folder;
+    const char* kind;
+    std::map<std::string, std::string, std::less<>> texts;
+    std::map<std::string, Entry<T>, std::less<>> entries;
+  };
+  template <class T, class Parse>
+  std::shared_ptr<const T> fetch(Shelf<T>& shelf, std::string_view name, std::string& error, Parse parse);
 
   World& world_;
-  std::map<std::string, std::string, std::less<>> animationTexts_;
-  std::map<std::string, std::string, std::less<>> curveTexts_;
-  std::map<std::string, Entry<AnimationFile>, std::less<>> animations_;
-  std::map<std::string, Entry<KeyframeCurve>, std::less<>> curves_;
+  Shelf<AnimationFile> animations_{"animations", "animation", {}, {}};
+  Shelf<KeyframeCurve> curves_{"curves", "curve", {}, {}};
 };
 
 template <>

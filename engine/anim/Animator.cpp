@@ -4,27 +4,16 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 
 namespace zq {
 
-void Animator::reportOnce(const std::string& what) const {
-  if (!reported_.first(what)) return;
-  Log::warning("Animator on '{}' (animation '{}'): {}", object().path(), controller.name, what);
-}
+void Animator::reportOnce(const std::string& what) const { reported_.warnOnce(*this, controller.name, what); }
 
 void Animator::load() {
-  data_.reset();
   state_ = -1;
   fromState_ = -1;
-  if (!object().world()) return;
-  std::string error;
-  data_ = AnimationLibrary::of(world()).animation(controller.name, error);
-  if (!data_) {
-    reportOnce(error);
-    return;
-  }
-  for (const std::string& p : data_->problems) reportOnce(p);
+  data_ = loadForPlayer(*this, controller.name, bindings_, reported_);
+  if (!data_) return;
   if (!data_->hasStateMachine()) reportOnce("the animation has no states");
 
   values_.assign(data_->parameters.size(), Value{});
@@ -34,8 +23,6 @@ void Animator::load() {
     values_[i].i = p.defaultInt;
     values_[i].f = p.defaultFloat;
   }
-
-  bindings_.bind(*data_, object(), [this](const std::string& what) { reportOnce(what); });
   if (data_->hasStateMachine()) enter(data_->entryState, 0.0, 0.0f);
 }
 

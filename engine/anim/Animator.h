@@ -108,7 +108,7 @@ class Animator : public Component {
   float fade_ = 0.0f;         // cross-fade elapsed (s)
   float fadeLength_ = 0.0f;
   bool settled_ = false;      // a finished one-pass clip was posed at its end: nothing to do
-  mutable OnceLog reported_;
+  mutable PlayerLog reported_{"Animator"};
 };
 
 }  // namespace zq

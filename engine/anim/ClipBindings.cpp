@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationLibrary.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
 
 namespace zq {
 
@@ -32,10 +35,25 @@ void ClipBindings::clear() {
   count_.clear();
 }
 
-bool OnceLog::first(const std::string& message) {
-  if (std::find(seen_.begin(), seen_.end(), message) != seen_.end()) return false;
-  seen_.push_back(message);
-  return true;
+void PlayerLog::warnOnce(const Component& owner, const std::string& animation, const std::string& what) {
+  if (std::find(seen_.begin(), seen_.end(), what) != seen_.end()) return;
+  seen_.push_back(what);
+  Log::warning("{} on '{}' (animation '{}'): {}", player_, owner.object().path(), animation, what);
+}
+
+std::shared_ptr<const AnimationFile> loadForPlayer(const Component& owner, const std::string& name, ClipBindings& bindings,
+                                                   PlayerLog& log) {
+  bindings.clear();
+  if (!owner.object().world()) return nullptr;
+  std::string error;
+  std::shared_ptr<const AnimationFile> data = AnimationLibrary::of(owner.world()).animation(name, error);
+  if (!data) {
+    log.warnOnce(owner, name, error);
+    return nullptr;
+  }
+  for (const std::string& p : data->problems) log.warnOnce(owner, name, p);
+  bindings.bind(*data, owner.object(), [&](const std::string& what) { log.warnOnce(owner, name, what); });
+  return data;
 }
 
 }  // namespace zq

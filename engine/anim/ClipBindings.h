@@ -1,9 +1,11 @@
-// Which object each track of each clip of an animation file poses, found once when a player
-// loads: the animated object itself or a descendant named by the track's path.
+// What the two players (Animator, ClipPlayer) share: which object each track of each clip
+// poses, found once when the player loads (the animated object itself or a descendant named by
+// the track's path), and their warnings, each logged once.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 
 namespace zq {
 
+class Component;
 class SceneObject;
 
 class ClipBindings {
@@ -30,14 +33,21 @@ class ClipBindings {
   std::vector<std::size_t> count_;         // per clip: its track count
 };
 
-/// Lets each distinct message through once (names that match nothing, logged per player).
-class OnceLog {
+/// A player's warnings (names that match nothing): each distinct one logged once, naming the
+/// player's type, object and animation.
+class PlayerLog {
  public:
-  /// True the first time `message` is seen.
-  bool first(const std::string& message);
+  explicit PlayerLog(const char* player) : player_(player) {}
+  void warnOnce(const Component& owner, const std::string& animation, const std::string& what);
 
  private:
+  const char* player_;
   std::vector<std::string> seen_;
 };
+
+/// Reads the animation `name` for the player `owner` and binds its clips under the owner's
+/// object; what is wrong with it goes to `log`. Null when it does not load.
+std::shared_ptr<const AnimationFile> loadForPlayer(const Component& owner, const std::string& name, ClipBindings& bindings,
+                                                   PlayerLog& log);
 
 }  // namespace zq

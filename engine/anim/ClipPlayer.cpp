@@ -2,28 +2,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 
 namespace zq {
 
-void ClipPlayer::reportOnce(const std::string& what) {
-  if (!reported_.first(what)) return;
-  Log::warning("ClipPlayer on '{}' (animation '{}'): {}", object().path(), clips.name, what);
-}
+void ClipPlayer::reportOnce(const std::string& what) { reported_.warnOnce(*this, clips.name, what); }
 
 void ClipPlayer::load() {
-  data_.reset();
   current_ = -1;
-  if (!object().world()) return;
-  std::string error;
-  data_ = AnimationLibrary::of(world()).animation(clips.name, error);
-  if (!data_) {
-    reportOnce(error);
-    return;
-  }
-  for (const std::string& p : data_->problems) reportOnce(p);
-  speeds_.assign(data_->clips.size(), 1.0f);
-  bindings_.bind(*data_, object(), [this](const std::string& what) { reportOnce(what); });
+  data_ = loadForPlayer(*this, clips.name, bindings_, reported_);
+  if (data_) speeds_.assign(data_->clips.size(), 1.0f);
 }
 
 void ClipPlayer::awake() {

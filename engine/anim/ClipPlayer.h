@@ -61,7 +61,7 @@ class ClipPlayer : public Component {
   int current_ = -1;
   double time_ = 0.0;
   bool justStarted_ = false;
-  OnceLog reported_;
+  PlayerLog reported_{"ClipPlayer"};
 };
 
 }  // namespace zq

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/NamedValue.h"
 #include "engine/core/FieldCodec.h"
 
 namespace zq {
@@ -38,18 +39,9 @@ float KeyframeCurve::evaluate(float time) const {
 }
 
 bool readInterpolation(const nlohmann::json& value, KeyInterpolation& out) {
-  if (!value.is_string()) return false;
-  const std::string& s = value.get_ref<const std::string&>();
-  if (s == "linear") {
-    out = KeyInterpolation::Linear;
-  } else if (s == "stepped") {
-    out = KeyInterpolation::Stepped;
-  } else if (s == "smooth") {
-    out = KeyInterpolation::Smooth;
-  } else {
-    return false;
-  }
-  return true;
+  static constexpr NamedValue<KeyInterpolation> kNames[] = {
+      {"linear", KeyInterpolation::Linear}, {"stepped", KeyInterpolation::Stepped}, {"smooth", KeyInterpolation::Smooth}};
+  return readNamed(value, kNames, out);
 }
 
 std::string KeyframeCurve::read(const nlohmann::json& value, KeyframeCurve& out) {

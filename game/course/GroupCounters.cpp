@@ -7,8 +7,7 @@ namespace zq {
 
 void GateCounter::update() {
   if (gateCount != opensAt()) return;
-  switchparts::trigger(gate1, "Open");
-  switchparts::trigger(gate2, "Open");
+  switchparts::trigger(gate1, gate2, "Open");
 }
 
 void TwoButton_StopWheel_Parent::update() {

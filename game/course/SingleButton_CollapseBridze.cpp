@@ -9,20 +9,14 @@ using namespace switchparts;
 
 void SingleButton_CollapseBridze::onTriggerEnter(Collider& other) {
   if (!other.object().compareTag("Ball")) return;
-  play(DoorSound);
-  play(ButtonSound);
-  trigger(gate1, "Open");
-  trigger(gate2, "Open");
+  openBoth(gate1, gate2, DoorSound, ButtonSound);
   show(false);
   startRoutine(restoreLater());
 }
 
 Routine SingleButton_CollapseBridze::restoreLater() {
   co_await waitSeconds(kDownTime);
-  paint(object(), kClosedAgain);
-  play(DoorSound);
-  trigger(gate1, "Close");
-  trigger(gate2, "Close");
+  closeBoth(object(), gate1, gate2, DoorSound);
   show(true);
 }
 

@@ -10,19 +10,13 @@ using namespace switchparts;
 void SingleButton_OpenGate::onTriggerEnter(Collider& other) {
   if (!other.object().compareTag("Ball")) return;
   paint(object(), kPressed);
-  play(DoorSound);
-  play(ButtonSound);
-  trigger(gate1, "Open");
-  trigger(gate2, "Open");
+  openBoth(gate1, gate2, DoorSound, ButtonSound);
   startRoutine(closeLater());
 }
 
 Routine SingleButton_OpenGate::closeLater() {
   co_await waitSeconds(kOpenTime);
-  paint(object(), kClosedAgain);
-  play(DoorSound);
-  trigger(gate1, "Close");
-  trigger(gate2, "Close");
+  closeBoth(object(), gate1, gate2, DoorSound);
 }
 
 void SingleButton_OpenGate::describe(Describer<SingleButton_OpenGate>& d) {

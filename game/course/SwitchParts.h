@@ -31,4 +31,26 @@ inline void trigger(const Ref<Animator>& animator, std::string_view name) {
   if (Animator* a = animator.get()) a->setTrigger(name);
 }
 
+/// The trigger on both wings of a gate (or both halves of a bridge).
+inline void trigger(const Ref<Animator>& first, const Ref<Animator>& second, std::string_view name) {
+  trigger(first, name);
+  trigger(second, name);
+}
+
+/// What a gate or bridge switch does as the ball enters: both sounds and "Open" on both parts.
+inline void openBoth(const Ref<Animator>& first, const Ref<Animator>& second, const Ref<AudioSource>& door,
+                     const Ref<AudioSource>& button) {
+  play(door);
+  play(button);
+  trigger(first, second, "Open");
+}
+
+/// What its countdown does: red, the door sound and "Close" on both parts.
+inline void closeBoth(SceneObject& sw, const Ref<Animator>& first, const Ref<Animator>& second,
+                      const Ref<AudioSource>& door) {
+  paint(sw, kClosedAgain);
+  play(door);
+  trigger(first, second, "Close");
+}
+
 }  // namespace zq::switchparts

@@ -108,8 +108,7 @@ def ball_objects(level_name_id, next_level, start):
             "gameOver": ref("gameOver"), "SkipLevel": ref("skipLevel"), "LevelComplete": ref("levelComplete"),
             "fade": ref("fade"), "loadingText": ref("loadingText")})])
     shards = obj("ballBreak", "BallBreak", start, active=False, comps=[
-        comp("ParticleEffect", preset="BallShards", playOnAwake=True, rate=0, bursts=[[0, 40]], speed=3,
-             spread=80, gravity=1, lifetime=1.2)])
+        comp("ParticleEffect", preset="BallShards", playOnAwake=True)])
     return [ball, shards]
 
 
@@ -119,6 +118,8 @@ def camera_objects(start):
             comp("newCamRotator", ball=ref("ball"), leftBtn=ref("turnLeft"), rightBtn=ref("turnRight"))],
             children=[obj("camPitch", "CameraPitch", [0, 0, 0], comps=[comp("autoRotateX")], children=[
                 obj("camera", "Main Camera", [0, 2.5, -6], rot=[12, 0, 0], comps=[comp("Camera", fieldOfView=60)])])]),
+        obj("desktopControls", "DesktopControls", comps=[
+            comp("DesktopBallControls", ball=ref("ball"), cameraRotator=ref("camYaw"))]),
         obj("sun", "Sun", [0, 20, 0], rot=[50, -30, 0], comps=[comp("Light", type=0, intensity=1.1)]),
     ]
 
