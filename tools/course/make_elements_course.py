@@ -55,7 +55,7 @@ def group_switch(id_, z, switch_type, x=0.0):
     """A group switch: a capsule trigger lying across the lane, counted once."""
     return obj(id_, id_, [x, 0.3, z], comps=[
         comp("CapsuleCollider", isTrigger=True, radius=0.45, height=1.6, direction=0),
-        mesh("Switch", "capsule"), comp(switch_type, ButtonSound=ref("sndClick"))])
+        mesh("Switch", "capsule"), comp(switch_type, ButtonSound=ref("sndSwitch"))])
 
 
 def gate(prefix, z):
@@ -96,7 +96,7 @@ course.append(obj("windmill", "Windmill", [-5, 2, 6], comps=[
 course.append(obj("door1Sound", "GateSound", [0, 1, 17], comps=[comp("AudioSource", clip="door.wav")]))
 course.append(switch_pad("timedSwitch", "TimedGateSwitch", 10, comp("SingleButton_OpenGate", **{
     "gate1": ref("timedGateLeft"), "gate2": ref("timedGateRight"),
-    "DoorSound": ref("door1Sound"), "ButtonSound": ref("sndClick")})))
+    "DoorSound": ref("door1Sound"), "ButtonSound": ref("sndSwitch")})))
 course += gate("timedGate", 17)
 course.append(diamond("Diamond A", 0, 0, 20))
 course.append(checkpoint("Checkpoint1", 22))
@@ -116,10 +116,10 @@ for i, (dx, y, dz) in enumerate([(dx, y, dz) for y in (1.45, 1.95) for dx in (-0
 
 # The bridge: its switch drops both halves for 5 s; they rise again and the switch shows red.
 course.append(obj("bridgeBase", "BridgeSwitchBase", [0, 0.02, 36], comps=[mesh("SwitchBase", "cylinder")]))
-course.append(obj("bridgeSound", "BridgeSound", [0, 0, 52], comps=[comp("AudioSource", clip="bridge.wav")]))
+course.append(obj("bridgeSound", "BridgeSound", [0, 0, 52], comps=[comp("AudioSource", clip="door.wav")]))
 course.append(switch_pad("bridgeSwitch", "BridgeSwitch", 36, comp("SingleButton_CollapseBridze", **{
     "gate1": ref("bridgeNear"), "gate2": ref("bridgeFar"), "DoorSound": ref("bridgeSound"),
-    "ButtonSound": ref("sndClick"), "Base": ref("bridgeBase")})))
+    "ButtonSound": ref("sndSwitch"), "Base": ref("bridgeBase")})))
 
 
 def bridge_half(id_, z, turned):
@@ -176,7 +176,7 @@ wheel_discs = [obj(f"wheelDisc{i + 1}", f"Disc{i + 1}", [2.1 * math.cos(a), 2.1 
 course.append(obj("wheel", "Wheel", [3.5, 1.4, 122], comps=[comp("MoveAndRotate", rotate=[0, 0, 80]), mesh("Hub", "cylinder")],
                   children=[obj("wheelBlades", "Blades", [0, 0, 0], comps=[comp("Animator", controller="WheelBlades")],
                                 children=wheel_discs)]))
-course.append(obj("wheelSound", "WheelSound", [3.5, 1, 122], comps=[comp("AudioSource", clip="wheel_stop.wav")]))
+course.append(obj("wheelSound", "WheelSound", [3.5, 1, 122], comps=[comp("AudioSource", clip="door.wav")]))
 course.append(obj("wheelSwitches", "WheelSwitches", [0, 0, 0], comps=[comp("TwoButton_StopWheel_Parent", **{
     "spinBlade": ref("wheelBlades"), "DoorSound": ref("wheelSound"), "Anim": ref("wheel")})],
     children=[group_switch("wheelSwitch1", 114, "TwoButton_StopWheel", -0.3),
@@ -213,7 +213,7 @@ course.append(diamond("Diamond D", 0, UPPER, 160))
 course.append(obj("storm", "Thunderstorm", [0, 16, 150], comps=[
     comp("thunderstorm", minimumX=-8, maximumX=8, minimumZ=138, maximumZ=172),
     comp("AudioSource", volume=0.8), mesh("StormCloud", "sphere"),
-    comp("Lightning", offMin=2, offMax=6, lightning=ref("flash"), Thunder=["thunder1.wav", "thunder2.wav"]),
+    comp("Lightning", offMin=2, offMax=6, lightning=ref("flash"), Thunder=["thunder.wav"]),
     comp("ParticleEffect", preset="Rain", loop=True, playOnAwake=True, rate=60, lifetime=1.6, speed=10, spread=8,
          direction=[0, -1, 0], size=0.05, maxParticles=120)],
     children=[obj("flash", "Flash", [0, -2, 0], active=False, comps=[
@@ -239,7 +239,7 @@ course.append(inst("Water", "Lake", "Lake", [0, -3.5, 85], tag="WaterSplash", se
 course.append(obj("lakeSurface", "LakeSurface", [0, -2.6, 85], comps=[
     box([260, 0.6, 260], trigger=True), comp("AudioSource", clip="splash.wav"), comp("waterSound")]))
 course.append(obj("waterAmbience", "WaterAmbience", [0, -2, 85], comps=[
-    comp("AudioSource", clip="water_loop.wav", loop=True, playOnAwake=True, volume=0.1),
+    comp("AudioSource", clip="water.wav", loop=True, playOnAwake=True, volume=0.1),
     comp("waterSoundSource", ball=ref("ball"), aud=ref("waterAmbience"))]))
 
 # A nuclear blast far off to the left; its shock wave reaches a scarecrow on the shore. Taps
@@ -250,7 +250,7 @@ course.append(obj("blast", "NuclearBlast", [-90, -3, 110], comps=[comp("Nuclear_
     "ShockWaveTransform": ref("shockWave"), "BlastLight": ref("blastLight")})], children=[
     obj("shockWave", "ShockWave", [0, 0, 0], comps=[
         comp("SphereCollider", radius=0.5, isTrigger=True), mesh("ShockWave", "sphere"),
-        comp("AudioSource", clip="shockwave.wav"), comp("ShockWave", shockwaveSound=ref("shockWave"))]),
+        comp("AudioSource", clip="fire_blast.wav"), comp("ShockWave", shockwaveSound=ref("shockWave"))]),
     obj("blastLight", "BlastLight", [0, 12, 0], comps=[comp("Light", type=1, intensity=0, range=400)])]))
 course.append(obj("scarecrow", "Scarecrow", [-78, -2, 110], tag="Player", comps=[
     box([0.6, 2, 0.6]), comp("RigidBody", isKinematic=True), mesh("Scarecrow")]))
@@ -263,7 +263,7 @@ course.append(obj("goBanner", "GoBanner", [0, 3, 12], comps=[mesh("GoBanner", "p
 
 objects = [obj("course", "Course", [0, 0, 0], children=course)]
 objects += level_objects("Elements Course", "TestCourse", [0, 0.5, 0])
-objects.append(obj("sndClick", "ClickSound", [0, 0, 0], comps=[comp("AudioSource", clip="click.wav")]))
+objects.append(obj("sndSwitch", "SwitchSound", [0, 0, 0], comps=[comp("AudioSource", clip="switch.wav")]))
 
 templates = [
     {"name": "Splash", "object": {"name": "Splash", "components": [
@@ -273,13 +273,13 @@ templates = [
     {"name": "BarrelBurst", "object": {"name": "BarrelBurst", "components": [
         comp("ParticleEffect", preset="BarrelBurst", playOnAwake=True, duration=0.2, rate=0, bursts=[[0, 50]],
              speed=5, spread=90, gravity=0.6, lifetime=1.5, startColor=[1, 0.6, 0.2, 1], endColor=[0.3, 0.3, 0.3, 0]),
-        comp("AudioSource", clip="barrel_burst.wav", playOnAwake=True),
+        comp("AudioSource", clip="flat_blast.wav", playOnAwake=True),
         comp("selfDeactivate", timeToDeactive=2)]}},
     {"name": "BrokenCrate", "object": {"name": "BrokenCrate", "components": [comp("ParticalDestroy", time=4)],
                                        "children": [
         {"name": f"Plank {i}", "position": [0.25 * (i - 1.5), 0.2 * (i % 2), 0], "rotation": [0, 40 * i, 0],
          "components": [comp("BoxCollider", size=[0.8, 0.08, 0.2]), comp("RigidBody", mass=0.1),
-                        comp("AudioSource", clip="wood_knock.wav"), comp("woodCollision"), mesh("Plank")]}
+                        comp("AudioSource", clip="knock.wav"), comp("woodCollision"), mesh("Plank")]}
         for i in range(4)]}},
     {"name": "HealthItem", "object": {"name": "HealthItem", "components": [
         mesh("Heart", "heart"), comp("AnimationScript1", isAnimated=True, isRotating=True,

@@ -336,6 +336,30 @@ Samples wind() {
   return s;
 }
 
+// Water below the course: a murmur of low, moving noise with a bubble now and then, looping
+// every three seconds.
+Samples water() {
+  Random rng(113);
+  constexpr double period = 3.0, preroll = 0.5;
+  auto phase = [](double t) { return 2.0 * kPi * (t - preroll) / period; };
+  Samples s = filteredNoise(
+      rng, preroll + period, Kind::LowPass, 0.9,
+      [&phase](double t) { return 520.0 + 180.0 * std::sin(phase(t)) + 90.0 * std::sin(2.0 * phase(t) + 1.1); },
+      [&phase](double t) { return 0.7 + 0.2 * std::sin(phase(t) + 0.4) + 0.1 * std::sin(3.0 * phase(t)); });
+  for (int k = 0; k < 10; ++k) {
+    // Inside the loop, clear of its seam.
+    const double at = preroll + rng.range(0.1, period - 0.4);
+    const double hz = rng.range(350.0, 800.0);
+    const double length = rng.range(0.04, 0.09);
+    Oscillator osc;
+    mixInto(s, generate(length, [&](double t) { return std::sin(kPi * t / length) * osc.sine(hz * (1.0 + 1.2 * t / length)); }),
+            at, static_cast<float>(rng.range(0.08, 0.2)));
+  }
+  makeLoop(s, preroll, 0.3);
+  normalize(s, 0.45f);
+  return s;
+}
+
 // A storm's thunder: a crack and a long rolling rumble.
 Samples thunder() {
   Random rng(101);
@@ -400,6 +424,19 @@ Samples door() {
   return finish(s, length, 0.75f);
 }
 
+// A wooden plank knocks against something: a short hollow knock.
+Samples knock() {
+  Random rng(127);
+  Samples s = thump(0.18, 420.0, 300.0, 0.02, 0.03);
+  mixInto(s, thump(0.12, 900.0, 700.0, 0.01, 0.015), 0.0, 0.35f);
+  mixInto(s,
+          filteredNoise(
+              rng, 0.05, Kind::BandPass, 1.5, [](double) { return 1800.0; },
+              [](double t) { return attackDecay(t, 0.0005, 0.006); }),
+          0.0, 0.4f);
+  return finish(s, 0.18, 0.7f);
+}
+
 // A menu or HUD button: a short, soft tick.
 Samples click() {
   Random rng(109);
@@ -428,9 +465,11 @@ const std::vector<SoundRecipe>& soundRecipes() {
       {"game_over.wav", "the last health point is lost", false, gameOver},
       {"splash.wav", "the ball falls into water", false, splash},
       {"wind.wav", "a wind zone blows (loops)", true, wind},
+      {"water.wav", "water murmurs below the course (loops)", true, water},
       {"thunder.wav", "thunder of a storm", false, thunder},
       {"switch.wav", "a track switch is pressed", false, trackSwitch},
       {"door.wav", "a gate or bridge moves", false, door},
+      {"knock.wav", "a wooden plank knocks", false, knock},
       {"click.wav", "a button is pressed", false, click},
   };
   return recipes;

@@ -61,6 +61,7 @@ TEST_F(ElementsCourse, TheWinningScriptPassesEveryElementAndWins) {
   ASSERT_TRUE(world.scenes().loadNow("ElementsCourse")) << logs.text();
 
   Seen seen;
+  int shockWaveSounds = 0;
   const glm::vec3 stormStart = find("Course/Thunderstorm")->transform().position();
   for (int frame = 1; frame <= 2700; ++frame) {
     world.frame(0.02f);
@@ -78,6 +79,7 @@ TEST_F(ElementsCourse, TheWinningScriptPassesEveryElementAndWins) {
     seen.stormMoved |= find("Course/Thunderstorm")->transform().position() != stormStart;
     seen.flashed |= shown("Course/Thunderstorm/Flash");
     seen.sawBrokenCrate |= find("BrokenCrate") != nullptr;
+    if (SceneObject* wave = find("Course/NuclearBlast/ShockWave")) shockWaveSounds = wave->getComponent<AudioSource>()->playCount();
     if (frame == 1950) seen.blastAliveAt39 = find("Course/NuclearBlast") != nullptr;
     if (frame == 2050) seen.blastGoneAt41 = find("Course/NuclearBlast") == nullptr;
     if (frame == 210) {
@@ -105,13 +107,13 @@ TEST_F(ElementsCourse, TheWinningScriptPassesEveryElementAndWins) {
   EXPECT_NEAR(seen.highestLift, 4.0f, 1e-3f);
   EXPECT_TRUE(seen.stormMoved);
   EXPECT_TRUE(seen.flashed);
-  EXPECT_GT(AudioMixer::of(world).playCount("thunder1.wav") + AudioMixer::of(world).playCount("thunder2.wav"), 0u);
+  EXPECT_GT(AudioMixer::of(world).playCount("thunder.wav"), 0u);
   EXPECT_TRUE(seen.sawBrokenCrate);
   EXPECT_NE(find("HealthItem"), nullptr) << "the crate left a health item";
   EXPECT_LT(seen.bricksLeft, 12) << "the axe knocked bricks down";
   EXPECT_TRUE(seen.blastAliveAt39);
   EXPECT_TRUE(seen.blastGoneAt41);
-  EXPECT_EQ(AudioMixer::of(world).playCount("shockwave.wav"), 1u) << "the shock wave reached the scarecrow";
+  EXPECT_EQ(shockWaveSounds, 1) << "the shock wave reached the scarecrow";
   EXPECT_FALSE(shown("Course/LayoutGuide"));
   EXPECT_TRUE(shown("Course/NukeSilo")) << "the fireworks pad armed the silo";
   EXPECT_EQ(world.time().physicsStep(), 0.01f) << "the slow-motion pad was crossed";
