@@ -159,15 +159,16 @@ course.append(diamond("Diamond B", 0, 0, 94))
 course.append(lower_track("Run C", 100, 132))
 
 
-def blade(id_, x, z, clip, setter, speed, tag):
-    return obj(id_, id_, [x, 0.6, z], tag=tag, comps=[
+def blade(id_, x, z, clip, setter, speed, tag, reach=0.0):
+    """A trap beside the lane whose clip plays at its own speed; `reach` puts the blade on an arm."""
+    return obj(id_, id_, [x, 0.6 - reach, z], tag=tag, comps=[
         comp("ClipPlayer", clips="Blades", clip=clip), comp(setter, anim=ref(id_), animSpeed=speed)], children=[
-        obj(id_ + "Disc", "Disc", [0, 0, 0], tag=tag, comps=[comp("SphereCollider", radius=0.5), mesh("Blade", "cylinder")])])
+        obj(id_ + "Disc", "Disc", [0, reach, 0], tag=tag, comps=[comp("SphereCollider", radius=0.5), mesh("Blade", "cylinder")])])
 
 
 course.append(blade("sawLeft", -2.6, 102, "blade_col1", "AnimationClipSpeed", 2.0, "SawBlade"))
 course.append(blade("sawRight", 2.6, 105, "blade2", "AnimationClipSpeed1", 1.5, "SawBlade"))
-course.append(blade("cutterArm", -2.7, 108, "arm", "AnimationClipSpeed2", 0.8, "TrapCutting"))
+course.append(blade("cutterArm", -2.7, 108, "arm", "AnimationClipSpeed2", 0.8, "TrapCutting", reach=1.2))
 
 # Two switches stop the bladed wheel at the lane's right edge; a gem waits under it.
 wheel_discs = [obj(f"wheelDisc{i + 1}", f"Disc{i + 1}", [2.1 * math.cos(a), 2.1 * math.sin(a), 0], tag="SawBlade",
@@ -217,7 +218,7 @@ course.append(obj("storm", "Thunderstorm", [0, 16, 150], comps=[
     comp("ParticleEffect", preset="Rain", loop=True, playOnAwake=True, rate=60, lifetime=1.6, speed=10, spread=8,
          direction=[0, -1, 0], size=0.05, maxParticles=120)],
     children=[obj("flash", "Flash", [0, -2, 0], active=False, comps=[
-        comp("Light", type=1, intensity=6, range=40), mesh("Lightning", "bolt")])]))
+        comp("Light", type=1, intensity=6, range=40), mesh("Lightning", "cylinder")])]))
 course.append(obj("slowMo", "SlowMotionPad", [0, UPPER + 0.5, 165], comps=[
     box([LANE, 1, 1], trigger=True), comp("TimeSlow"),
     comp("BallTrigger", onEnter=[call("slowMo", "TimeSlow", "SlowTime")])]))
@@ -282,7 +283,7 @@ templates = [
                         comp("AudioSource", clip="knock.wav"), comp("woodCollision"), mesh("Plank")]}
         for i in range(4)]}},
     {"name": "HealthItem", "object": {"name": "HealthItem", "components": [
-        mesh("Heart", "heart"), comp("AnimationScript1", isAnimated=True, isRotating=True,
+        mesh("Heart", "sphere"), comp("AnimationScript1", isAnimated=True, isRotating=True,
                                      rotationAngle=[0, 1, 0], rotationSpeed=90)]}},
     {"name": "NukeBlast", "object": {"name": "NukeBlast", "components": [comp("Nuclear_bomb", **{
         "LightPower_curve": "NukeLightPower", "LightRadius_curve": "NukeLightRadius",
