@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "AllocationCounter.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void runFrames(benchmark::State& state, const char* component) {
     return;
   }
   for (int i = 0; i < 10; ++i) world.frame(kFrameDelta);
-  zq::bench::AllocationScope allocations;
+  const zq::test::AllocationScope allocations;
   for (auto _ : state) world.frame(kFrameDelta);
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);

@@ -53,7 +53,7 @@ void ParticleEffect::play() {
   reserve();  // a scene or script may have raised the limit since awake
 }
 
-bool ParticleEffect::isEmitting() const {
+bool ParticleEffect::isPlaying() const {
   if (!playing_) return false;
   if (loop || !object().world()) return true;
   return world().time().time() - startedAt_ < duration;

@@ -6,8 +6,7 @@
 // `spread` around `direction` (the object's own axes) at `speed`. Every particle lives
 // `lifetime` seconds in world space, falls with `gravity` times the world's gravity, fades
 // from `startColor` to `endColor` and is `size` across times `sizeOverLife` (a curve over its
-// life, 0 to 1; none: constant). Stopping ends the emission; the particles in flight live on,
-// and the effect counts as playing until the last has gone (a spawned effect ends then).
+// life, 0 to 1; none: constant). Stopping ends the emission; the particles in flight live on.
 // Hiding the effect removes its particles.
 //
 // Scene fields: the public fields below; "bursts" is a list of [time (s into the cycle),
@@ -66,10 +65,11 @@ class ParticleEffect : public Component, public Playback {
   void play();
   /// Ends the emission; particles in flight live out their time.
   void stop() { playing_ = false; }
-  /// Emitting: played, not stopped, and within `duration` unless looping.
-  bool isEmitting() const;
+  /// Emitting: played, not stopped, and within `duration` unless looping. A spawned effect
+  /// ends when this turns false.
+  bool isPlaying() const override;
   /// Emitting, or particles of it still in flight.
-  bool isPlaying() const override { return isEmitting() || !particles_.empty(); }
+  bool isAlive() const { return isPlaying() || !particles_.empty(); }
   /// Removes every particle at once.
   void clear() { particles_.clear(); }
   /// The live particles, for the renderer and tests; valid until the next update.

@@ -27,17 +27,17 @@ class Particles : public ::testing::Test {
 
 TEST_F(Particles, EmitAtTheirRateForTheDurationAndDieAfterTheirLifetime) {
   ParticleEffect& fx = effect(R"({"rate": 50, "duration": 1, "lifetime": 0.5, "speed": 0, "playOnAwake": true})");
-  EXPECT_TRUE(fx.isEmitting());
+  EXPECT_TRUE(fx.isPlaying());
   t.step(10);  // 0.2 s: one particle per frame
   EXPECT_EQ(fx.particles().size(), 10u);
   t.step(40);
   EXPECT_EQ(fx.particles().size(), 25u) << "half a second's worth alive at once";
   t.step(2);
-  EXPECT_FALSE(fx.isEmitting());
-  EXPECT_TRUE(fx.isPlaying()) << "its last particles are still in flight";
+  EXPECT_FALSE(fx.isPlaying());
+  EXPECT_TRUE(fx.isAlive()) << "its last particles are still in flight";
   t.step(30);
   EXPECT_TRUE(fx.particles().empty()) << "every particle outlived";
-  EXPECT_FALSE(fx.isPlaying());
+  EXPECT_FALSE(fx.isAlive());
 }
 
 TEST_F(Particles, BurstsComeAtTheirTimeInEveryLoop) {
@@ -51,13 +51,13 @@ TEST_F(Particles, BurstsComeAtTheirTimeInEveryLoop) {
   t.step(13);  // 0.54 s: the second loop began
   EXPECT_EQ(fx.particles().size(), 13u);
   fx.stop();
-  EXPECT_FALSE(fx.isEmitting());
+  EXPECT_FALSE(fx.isPlaying());
   t.step(50);
   EXPECT_EQ(fx.particles().size(), 13u) << "stopping ends the emission, not the particles";
-  EXPECT_TRUE(fx.isPlaying());
+  EXPECT_TRUE(fx.isAlive());
   t.object("Fx").setActive(false);
   EXPECT_TRUE(fx.particles().empty()) << "hiding the effect removes its particles";
-  EXPECT_FALSE(fx.isPlaying());
+  EXPECT_FALSE(fx.isAlive());
 }
 
 TEST_F(Particles, MoveFallFadeAndGrowOverTheirLife) {
