@@ -1,5 +1,5 @@
 // Graphics quality and render options the renderer reads: the quality level and its names,
-// resolution, anti-aliasing, texture limit, vertical sync, fog and sky.
+// resolution, anti-aliasing, texture limit, vertical sync, fog, ambient light and sky.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -29,7 +29,9 @@ class QualitySettings {
   bool fullscreen = false;      // the window fills the screen
   bool fog = false;
   glm::vec4 fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-  std::string skybox;
+  float fogDensity = 0.01f;     // exponential squared fog: visibility exp(-(density * distance)^2)
+  glm::vec4 ambientLight{0.42f, 0.44f, 0.5f, 1.0f};  // light from the sky on surfaces facing up
+  std::string skybox;           // a sky material in content/materials.json; empty: the camera's background
 
  private:
   std::vector<std::string> names_{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};

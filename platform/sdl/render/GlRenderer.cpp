@@ -1,0 +1,437 @@
+#include "platform/sdl/render/GlRenderer.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/QualitySettings.h"
+#include "platform/sdl/render/Frustum.h"
+#include "platform/sdl/render/GlProgram.h"
+#include "platform/sdl/render/InstanceBatcher.h"
+#include "platform/sdl/render/ParticlePuff.h"
+#include "platform/sdl/render/RenderAssets.h"
+#include "platform/sdl/render/SceneTarget.h"
+#include "platform/sdl/render/ShadowFit.h"
+#include "platform/sdl/render/ShadowMap.h"
+
+namespace zq {
+namespace {
+
+// Shadow map size, how far ahead of the camera shadows reach (m) and lookups per pixel, by
+// quality level ("Very Low" draws none).
+struct ShadowQuality {
+  int mapSize;
+  float distance;
+  float taps;
+};
+ShadowQuality shadowQualityFor(int level) {
+  static constexpr ShadowQuality kByLevel[] = {{0, 0.0f, 0.0f},     {512, 30.0f, 1.0f},  {1024, 40.0f, 1.0f},
+                                               {2048, 50.0f, 4.0f}, {2048, 70.0f, 4.0f}, {4096, 90.0f, 4.0f}};
+  return kByLevel[std::clamp(level, 0, 5)];
+}
+
+constexpr float kShadowCasterReach = 60.0f;  // (m) beyond the shadowed area, towards the sun
+constexpr ParticleLook kUnknownParticles{{1.0f, 1.0f, 1.0f, 0.8f}, 10, 0.2f, 0.8f, 0.8f};
+
+struct LitUniforms {
+  int viewProjection, lightViewProjection, shadowNormalOffset, texture, shadowMap, shadowTaps, shadowTexel, toLight,
+      lightColor, ambientTop, ambientBottom, emission, specular, cameraPosition, fog;
+};
+
+// A visible renderer of this frame, before culling.
+struct Candidate {
+  InstanceData instance;
+  glm::vec3 centre;
+  float radius;
+  float viewDepth;
+  int mesh;
+  int material;
+  bool seeThrough;
+};
+
+void setUniform(int location, const glm::mat4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
+void setUniform(int location, const glm::vec3& v) { glUniform3fv(location, 1, glm::value_ptr(v)); }
+void setUniform(int location, const glm::vec4& v) { glUniform4fv(location, 1, glm::value_ptr(v)); }
+
+}  // namespace
+
+struct GlRenderer::Impl {
+  bool ready = false;
+  GlProgram lit, shadow, sky, particles;
+  LitUniforms litU{};
+  int shadowViewProjection = -1;
+  int skyInverseViewProjection = -1, skyCameraPosition = -1, skyTop = -1, skyHorizon = -1, skyBottom = -1;
+  int particleViewProjection = -1, particleRight = -1, particleUp = -1;
+  RenderAssets assets;
+  ShadowMap shadowMap;
+  SceneTarget target;
+  unsigned instanceBuffer = 0, particleBuffer = 0, particleVao = 0, emptyVao = 0;
+  std::size_t instanceCapacity = 0, particleCapacity = 0;
+  int maxSamples = 0;
+
+  // Reused every frame.
+  std::vector<Candidate> candidates;
+  InstanceBatcher shadowBatches, opaqueBatches, seeThroughBatches;
+  std::vector<InstanceData> frameInstances;
+  std::vector<Billboard> billboards;
+  const Light* sun = nullptr;
+  glm::mat4 view{1.0f};
+  double time = 0.0;
+
+  FrameStats stats;
+  glm::ivec2 lastSize{0};
+  bool rendered = false;
+  bool warnedNoCamera = false;
+  std::vector<std::string> warnedPresets;
+
+  bool init(const std::string& contentDir);
+  void gather(World& world);
+  void gatherObject(SceneObject& o);
+  void sortIntoPasses(const Frustum& camera, const Frustum* shadowVolume);
+  void upload(unsigned buffer, std::size_t& capacity, const void* data, std::size_t bytes);
+  void drawBatches(const InstanceBatcher& batches, bool withMaterials, int& counter);
+  void drawSky(const QualitySettings& quality, const Camera& camera, const glm::mat4& viewProjection);
+  void drawParticles(const glm::mat4& viewProjection);
+  void setState();
+};
+
+bool GlRenderer::Impl::init(const std::string& contentDir) {
+  if (!SDL_GL_GetCurrentContext()) {
+    Log::warning("renderer: no OpenGL context is current; the game runs without a picture");
+    return false;
+  }
+  const bool es = !epoxy_is_desktop_gl();
+  const int version = epoxy_gl_version();
+  if (version < (es ? 30 : 33)) {
+    Log::warning("renderer: OpenGL 3.3 is missing (the driver offers {} {}.{}); the game runs without a picture",
+                 es ? "OpenGL ES" : "OpenGL", version / 10, version % 10);
+    return false;
+  }
+  for (auto [program, source] : {std::pair{&lit, &kLitShader}, std::pair{&shadow, &kShadowShader},
+                                 std::pair{&sky, &kSkyShader}, std::pair{&particles, &kParticleShader}}) {
+    std::string error;
+    if (!program->build(*source, glslVersionLine(es), error)) {
+      Log::error("renderer: the {} shader did not build: {}", source->name, error);
+      return false;
+    }
+  }
+  litU = {lit.uniform("uViewProjection"), lit.uniform("uLightViewProjection"), lit.uniform("uShadowNormalOffset"),
+          lit.uniform("uTexture"),        lit.uniform("uShadowMap"),           lit.uniform("uShadowTaps"),
+          lit.uniform("uShadowTexel"),    lit.uniform("uToLight"),             lit.uniform("uLightColor"),
+          lit.uniform("uAmbientTop"),     lit.uniform("uAmbientBottom"),       lit.uniform("uEmission"),
+          lit.uniform("uSpecular"),       lit.uniform("uCameraPosition"),      lit.uniform("uFog")};
+  shadowViewProjection = shadow.uniform("uLightViewProjection");
+  skyInverseViewProjection = sky.uniform("uInverseViewProjection");
+  skyCameraPosition = sky.uniform("uCameraPosition");
+  skyTop = sky.uniform("uTop");
+  skyHorizon = sky.uniform("uHorizon");
+  skyBottom = sky.uniform("uBottom");
+  particleViewProjection = particles.uniform("uViewProjection");
+  particleRight = particles.uniform("uCameraRight");
+  particleUp = particles.uniform("uCameraUp");
+
+  glGenBuffers(1, &instanceBuffer);
+  glGenBuffers(1, &particleBuffer);
+  glGenVertexArrays(1, &emptyVao);
+  glGenVertexArrays(1, &particleVao);
+  glBindVertexArray(particleVao);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
+  for (unsigned i = 0; i < 2; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribDivisor(i, 1);
+    glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Billboard),
+                          reinterpret_cast<const void*>(i == 0 ? offsetof(Billboard, centreSize) : offsetof(Billboard, color)));
+  }
+  glBindVertexArray(0);
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  shadowMap.resize(16);  // something to bind while shadows are off
+  assets.init(contentDir);
+  return true;
+}
+
+void GlRenderer::Impl::gather(World& world) {
+  candidates.clear();
+  billboards.clear();
+  sun = nullptr;
+  time = world.time().time();
+  world.forEachObject([this](SceneObject& o) { gatherObject(o); });
+}
+
+void GlRenderer::Impl::gatherObject(SceneObject& o) {
+  if (!o.activeInHierarchy()) return;
+  for (const auto& c : o.components()) {
+    if (!c->enabled()) continue;
+    if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
+      if (!r->visible) continue;
+      const ResolvedLook look = assets.resolve(*r);
+      const RenderMaterial& material = assets.material(look.material);
+      const glm::vec4 colour = material.color * r->color;
+      if (colour.a <= 0.0f) continue;  // wholly faded out: nothing to see, no shadow
+      const glm::mat4 model = o.transform().localToWorld();
+      const MeshBounds& bounds = assets.mesh(look.mesh).bounds();
+      const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                    glm::length(glm::vec3(model[2]))});
+      const glm::vec3 centre = glm::vec3(model * glm::vec4(bounds.centre, 1.0f));
+      candidates.push_back({{model, colour}, centre, bounds.radius * scale, (view * glm::vec4(centre, 1.0f)).z, look.mesh,
+                            look.material, colour.a < 1.0f});
+    } else if (auto* effect = dynamic_cast<ParticleEffect*>(c.get())) {
+      if (!effect->isPlaying()) continue;
+      const ParticleLook* look = assets.library().particles(effect->preset);
+      if (!look) {
+        look = &kUnknownParticles;
+        if (std::find(warnedPresets.begin(), warnedPresets.end(), effect->preset) == warnedPresets.end()) {
+          warnedPresets.push_back(effect->preset);
+          Log::warning("renderer: no particle look '{}' in materials.json for '{}'; drawing white puffs", effect->preset,
+                       o.path());
+        }
+      }
+      const auto seed = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(effect) >> 4);
+      appendPuff(*look, o.transform().position(), time, seed, billboards);
+    } else if (auto* light = dynamic_cast<Light*>(c.get())) {
+      if (!sun && light->type == Light::Type::Directional) sun = light;
+    }
+  }
+}
+
+void GlRenderer::Impl::sortIntoPasses(const Frustum& camera, const Frustum* shadowVolume) {
+  shadowBatches.clear();
+  opaqueBatches.clear();
+  seeThroughBatches.clear();
+  for (const Candidate& c : candidates) {
+    if (c.seeThrough) {
+      if (camera.intersectsSphere(c.centre, c.radius)) {
+        seeThroughBatches.add(InstanceBatcher::backToFrontOrder(c.viewDepth, c.mesh, c.material), c.mesh, c.material,
+                              c.instance);
+      }
+      continue;  // see-through surfaces cast no shadow
+    }
+    if (camera.intersectsSphere(c.centre, c.radius)) {
+      opaqueBatches.add(InstanceBatcher::meshMaterialOrder(c.mesh, c.material), c.mesh, c.material, c.instance);
+    }
+    if (shadowVolume && shadowVolume->intersectsSphere(c.centre, c.radius)) {
+      shadowBatches.add(InstanceBatcher::meshMaterialOrder(c.mesh, 0), c.mesh, 0, c.instance);
+    }
+  }
+  frameInstances.clear();
+  shadowBatches.build(frameInstances);
+  opaqueBatches.build(frameInstances);
+  seeThroughBatches.build(frameInstances);
+}
+
+void GlRenderer::Impl::upload(unsigned buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
+  // Fresh storage each frame, so the driver need not wait for last frame's draws to finish.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+void GlRenderer::Impl::drawBatches(const InstanceBatcher& batches, bool withMaterials, int& counter) {
+  int boundMaterial = -1;
+  for (const DrawBatch& b : batches.batches()) {
+    if (withMaterials && b.material != boundMaterial) {
+      const RenderMaterial& m = assets.material(b.material);
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, m.texture ? m.texture->id() : 0);
+      setUniform(litU.emission, m.emission);
+      glUniform1f(litU.specular, m.specular);
+      boundMaterial = b.material;
+    }
+    const GlMesh& mesh = assets.mesh(b.mesh);
+    mesh.bindInstances(instanceBuffer, b.first);
+    mesh.drawInstanced(static_cast<int>(b.count));
+    ++counter;
+    ++stats.drawCalls;
+    stats.triangles += static_cast<std::int64_t>(mesh.triangleCount()) * b.count;
+  }
+}
+
+void GlRenderer::Impl::drawSky(const QualitySettings& quality, const Camera& camera, const glm::mat4& viewProjection) {
+  const std::string& name = quality.skybox;
+  const SkyLook* look = name.empty() ? nullptr : assets.library().sky(name);
+  if (!look) return;
+  glUseProgram(sky.id());
+  setUniform(skyInverseViewProjection, glm::inverse(viewProjection));
+  setUniform(skyCameraPosition, camera.transform().position());
+  setUniform(skyTop, look->top);
+  setUniform(skyHorizon, look->horizon);
+  setUniform(skyBottom, look->bottom);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  ++stats.drawCalls;
+  ++stats.triangles;
+}
+
+void GlRenderer::Impl::drawParticles(const glm::mat4& viewProjection) {
+  if (billboards.empty()) return;
+  upload(particleBuffer, particleCapacity, billboards.data(), billboards.size() * sizeof(Billboard));
+  glUseProgram(particles.id());
+  setUniform(particleViewProjection, viewProjection);
+  setUniform(particleRight, glm::vec3(view[0][0], view[1][0], view[2][0]));
+  setUniform(particleUp, glm::vec3(view[0][1], view[1][1], view[2][1]));
+  glBindVertexArray(particleVao);
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(billboards.size()));
+  ++stats.drawCalls;
+  stats.triangles += 2 * static_cast<std::int64_t>(billboards.size());
+}
+
+void GlRenderer::Impl::setState() {
+  // The UI layer may have left anything set; the scene starts from a known state.
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Meshes turn their corners the other way on screen: the engine's axes are left-handed.
+  glFrontFace(GL_CW);
+}
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::init(const std::string& contentDir) {
+  impl_->ready = impl_->init(contentDir);
+  return impl_->ready;
+}
+
+bool GlRenderer::ready() const { return impl_->ready; }
+
+FrameStats GlRenderer::lastFrameStats() const { return impl_->stats; }
+
+void GlRenderer::render(World& world, glm::ivec2 size) {
+  Impl& r = *impl_;
+  r.stats = {};
+  if (!r.ready || size.x <= 0 || size.y <= 0) return;
+  QualitySettings& quality = QualitySettings::of(world);
+  r.assets.setTextureLimit(quality.textureLimit);
+  r.setState();
+  r.lastSize = size;
+  r.rendered = true;
+
+  const Camera* camera = Camera::rendering(world);
+  if (!camera) {
+    if (!r.warnedNoCamera) Log::warning("renderer: the scene has no enabled camera; drawing black");
+    r.warnedNoCamera = true;
+    r.target.begin(size, 0);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  r.view = camera->viewMatrix();
+  const glm::mat4 viewProjection = camera->projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) * r.view;
+  const glm::vec3 cameraPosition = camera->transform().position();
+  r.gather(world);
+
+  // The sun: its direction, colour and shadow volume.
+  const glm::vec3 sunDirection = r.sun ? r.sun->transform().forward() : glm::vec3(0.0f, -1.0f, 0.0f);
+  const glm::vec3 sunColour = r.sun ? glm::vec3(r.sun->color) * r.sun->intensity : glm::vec3(0.0f);
+  const ShadowQuality shadows = r.sun && r.sun->shadows ? shadowQualityFor(quality.level()) : shadowQualityFor(0);
+  glm::mat4 lightViewProjection(1.0f);
+  const float shadowRadius = 0.6f * shadows.distance;  // holds the view out to that distance
+  if (shadows.mapSize > 0) {
+    const glm::vec3 focus = cameraPosition + camera->transform().forward() * (0.5f * shadows.distance);
+    lightViewProjection = fitShadow(sunDirection, focus, shadowRadius, kShadowCasterReach, shadows.mapSize);
+    r.shadowMap.resize(shadows.mapSize);
+  }
+  const Frustum shadowVolume(lightViewProjection);
+  r.sortIntoPasses(Frustum(viewProjection), shadows.mapSize > 0 ? &shadowVolume : nullptr);
+  r.upload(r.instanceBuffer, r.instanceCapacity, r.frameInstances.data(), r.frameInstances.size() * sizeof(InstanceData));
+
+  if (shadows.mapSize > 0) {
+    r.shadowMap.beginPass();
+    glUseProgram(r.shadow.id());
+    setUniform(r.shadowViewProjection, lightViewProjection);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    r.drawBatches(r.shadowBatches, false, r.stats.shadowDrawCalls);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
+
+  int samples = quality.antiAliasing >= 2 ? std::min(quality.antiAliasing, r.maxSamples) : 0;
+  r.target.begin(size, samples);
+  const glm::vec4 background = camera->background;
+  glClearColor(background.r, background.g, background.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  const glm::vec3 ambient(quality.ambientLight);
+  glUseProgram(r.lit.id());
+  const LitUniforms& u = r.litU;
+  setUniform(u.viewProjection, viewProjection);
+  setUniform(u.lightViewProjection, lightViewProjection);
+  const float shadowTexelSize = shadows.mapSize > 0 ? shadowRadius * 2.0f / static_cast<float>(shadows.mapSize) : 0.0f;
+  glUniform1f(u.shadowNormalOffset, 1.5f * shadowTexelSize);
+  glUniform1i(u.texture, 0);
+  glUniform1i(u.shadowMap, 1);
+  glUniform1f(u.shadowTaps, shadows.taps);
+  glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(r.shadowMap.size()));
+  setUniform(u.toLight, -glm::normalize(sunDirection));
+  setUniform(u.lightColor, sunColour);
+  setUniform(u.ambientTop, ambient);
+  setUniform(u.ambientBottom, ambient * 0.55f);
+  setUniform(u.cameraPosition, cameraPosition);
+  setUniform(u.fog, quality.fog ? glm::vec4(glm::vec3(quality.fogColor), quality.fogDensity) : glm::vec4(0.0f));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, r.shadowMap.texture());
+  r.drawBatches(r.opaqueBatches, true, r.stats.sceneDrawCalls);
+
+  r.drawSky(quality, *camera, viewProjection);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glUseProgram(r.lit.id());
+  r.drawBatches(r.seeThroughBatches, true, r.stats.sceneDrawCalls);
+  glDisable(GL_CULL_FACE);
+  r.drawParticles(viewProjection);
+  r.stats.instances = static_cast<int>(r.opaqueBatches.size() + r.seeThroughBatches.size());
+
+  r.target.finish();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size.x, size.y);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glFrontFace(GL_CCW);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+bool GlRenderer::readPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) const {
+  const Impl& r = *impl_;
+  if (!r.ready || !r.rendered) return false;
+  size = r.lastSize;
+  const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+  rgba.resize(row * static_cast<std::size_t>(size.y));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // GL reads the bottom row first.
+  std::vector<std::uint8_t> swap(row);
+  for (int y = 0; y < size.y / 2; ++y) {
+    std::uint8_t* top = rgba.data() + row * static_cast<std::size_t>(y);
+    std::uint8_t* bottom = rgba.data() + row * static_cast<std::size_t>(size.y - 1 - y);
+    std::memcpy(swap.data(), top, row);
+    std::memcpy(top, bottom, row);
+    std::memcpy(bottom, swap.data(), row);
+  }
+  return true;
+}
+
+}  // namespace zq

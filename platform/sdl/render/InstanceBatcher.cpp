@@ -1,0 +1,45 @@
+#include "platform/sdl/render/InstanceBatcher.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace zq {
+
+void InstanceBatcher::clear() {
+  items_.clear();
+  instances_.clear();
+  batches_.clear();
+}
+
+void InstanceBatcher::add(std::uint64_t order, int mesh, int material, const InstanceData& instance) {
+  items_.push_back({order, mesh, material, static_cast<std::uint32_t>(instances_.size())});
+  instances_.push_back(instance);
+}
+
+void InstanceBatcher::build(std::vector<InstanceData>& frameInstances) {
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  batches_.clear();
+  for (const Item& item : items_) {
+    const auto at = static_cast<std::uint32_t>(frameInstances.size());
+    frameInstances.push_back(instances_[item.index]);
+    if (!batches_.empty() && batches_.back().mesh == item.mesh && batches_.back().material == item.material) {
+      ++batches_.back().count;
+    } else {
+      batches_.push_back({item.mesh, item.material, at, 1});
+    }
+  }
+}
+
+std::uint64_t InstanceBatcher::meshMaterialOrder(int mesh, int material) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(mesh)) << 32) | static_cast<std::uint32_t>(material);
+}
+
+std::uint64_t InstanceBatcher::backToFrontOrder(float depth, int mesh, int material) {
+  // Float bits made to sort as unsigned numbers, then turned round so the farthest comes first.
+  std::uint32_t bits = std::bit_cast<std::uint32_t>(depth);
+  bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+  const std::uint32_t pair = (static_cast<std::uint32_t>(mesh) << 16) ^ static_cast<std::uint32_t>(material);
+  return (static_cast<std::uint64_t>(~bits) << 32) | pair;
+}
+
+}  // namespace zq
