@@ -24,8 +24,8 @@ MeshBounds boundsOf(const MeshData& mesh) {
 
 namespace {
 
-constexpr int kSegments = 32;  // around the Y axis
-constexpr int kRings = 16;     // pole to pole on a sphere
+constexpr int kSegments = 24;  // around the Y axis
+constexpr int kRings = 12;     // pole to pole on a sphere
 
 // One row of a surface of revolution: radius and height, the outward normal in the (r, y)
 // plane, and the texture's v.

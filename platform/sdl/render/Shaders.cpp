@@ -23,7 +23,10 @@ out vec4 vColor;
 out vec4 vLightPosition;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vec3 normal = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  // The inverse transpose of rotation x scale is the matrix itself with each column divided
+  // by its squared length: no matrix inverse per vertex (a skewed parent makes it approximate).
+  mat3 m = mat3(aModel);
+  vec3 normal = normalize(m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
   vWorldPosition = world.xyz;
   vNormal = normal;
   vUv = aUv;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <epoxy/gl.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,6 +50,7 @@ class RenderFixture : public ::testing::Test {
       world.frame(0.02f);
       renderer.render(world, window.drawableSize());
     }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     ASSERT_TRUE(renderer.readPixels(pixels, size));
   }
 

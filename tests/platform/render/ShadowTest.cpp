@@ -35,7 +35,8 @@ TEST_P(Shadows, DarkenTheGroundUnderAnObject) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(QualityLevels, Shadows, ::testing::Values(0, 1, 3, 5));
+INSTANTIATE_TEST_SUITE_P(QualityLevels, Shadows, ::testing::Values(0, 1, 3, 5),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace zq::test
