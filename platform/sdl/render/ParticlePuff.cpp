@@ -32,7 +32,7 @@ void appendPuff(const ParticleLook& look, const glm::vec3& centre, double time, 
 
     Billboard b;
     b.centreSize = glm::vec4(centre + direction * (look.spread * speed * age), look.size * (1.0f - 0.5f * age));
-    b.color = glm::vec4(glm::vec3(look.color), look.color.a * (1.0f - age));
+    b.color = glm::vec4(glm::vec3(look.color), look.color.a * (1.0f - age * age));
     out.push_back(b);
   }
 }
