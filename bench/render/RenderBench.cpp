@@ -1,13 +1,12 @@
 // Frames of the test course drawn by the OpenGL renderer in a hidden 1280x720 window: the
-// median, 90th and 99th percentile frame time (game frame, draw and buffer swap, waited for
-// with glFinish), draw calls per frame and heap allocations. Run it under a display:
+// median, 90th and 99th percentile frame time (game frame, draw and buffer swap; the swap waits
+// for the frame to be drawn), draw calls per frame and heap allocations. Run it under a display:
 //
 //   scripts/with-display build/default/bench/zq_bench_render
 //
 // Under Xvfb that is Mesa's software renderer (llvmpipe), the slowest GPU the game meets.
 #include <benchmark/benchmark.h>
 
-#include <epoxy/gl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -63,7 +62,6 @@ void runFrames(benchmark::State& state, zq::World& world, Window& w) {
     w.renderer.render(world, size);
     renderAllocations += zq::bench::allocationCount() - beforeRender;
     w.window.swap();
-    glFinish();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(took.count());
     frameMs.push_back(took.count() * 1000.0);
