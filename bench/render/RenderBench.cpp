@@ -35,11 +35,15 @@ struct Window {
   zq::SdlWindow window;
   zq::GlRenderer renderer;
 
-  bool open() {
+  /// False, with the benchmark skipped, where there is no display or no GL 3.3.
+  bool open(benchmark::State& state) {
+    zq::Log::setConsoleLevel(zq::LogLevel::Error);
     zq::WindowSettings settings;
     settings.hidden = true;
     settings.verticalSync = false;
-    return window.open(settings) && renderer.init(ZQ_CONTENT_DIR);
+    if (window.open(settings) && renderer.init(ZQ_CONTENT_DIR)) return true;
+    state.SkipWithError("no window or GL 3.3 context (run under scripts/with-display)");
+    return false;
   }
 };
 
@@ -82,12 +86,8 @@ void runFrames(benchmark::State& state, zq::World& world, Window& w) {
 // The test course as a player sees it: the "high" graphics choice, the ball rolling along
 // the first run; the argument is the anti-aliasing sample count.
 void BM_TestCourseRender(benchmark::State& state) {
-  zq::Log::setConsoleLevel(zq::LogLevel::Error);
   Window w;
-  if (!w.open()) {
-    state.SkipWithError("no window or GL 3.3 context (run under scripts/with-display)");
-    return;
-  }
+  if (!w.open(state)) return;
   zq::World world;
   zq::GameSetup game(world);
   world.prefs().writeInt(zq::prefkey::GameQuality, 2);
@@ -104,12 +104,8 @@ BENCHMARK(BM_TestCourseRender)->Arg(0)->Arg(4)->Iterations(600)->UseManualTime()
 // A long course of 5000 objects: floor tiles and walls in four materials, with balls and
 // diamonds among them, seen from the ball's camera height so that part of it is out of view.
 void BM_ManyObjectsRender(benchmark::State& state) {
-  zq::Log::setConsoleLevel(zq::LogLevel::Error);
   Window w;
-  if (!w.open()) {
-    state.SkipWithError("no window or GL 3.3 context (run under scripts/with-display)");
-    return;
-  }
+  if (!w.open(state)) return;
   zq::registerRenderComponents();
   const char* materials[] = {"Track", "Wall", "Trap", "Crate"};
   std::string objects;
