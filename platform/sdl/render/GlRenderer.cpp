@@ -215,10 +215,10 @@ void GlRenderer::Impl::sortIntoPasses(const Frustum& camera, const Frustum* shad
       continue;  // see-through surfaces cast no shadow
     }
     if (camera.intersectsSphere(c.centre, c.radius)) {
-      opaqueBatches.add(InstanceBatcher::meshMaterialOrder(c.mesh, c.material), c.mesh, c.material, c.instance);
+      opaqueBatches.add(InstanceBatcher::meshMaterialOrder(c.mesh, c.material, c.viewDepth), c.mesh, c.material, c.instance);
     }
     if (shadowVolume && shadowVolume->intersectsSphere(c.centre, c.radius)) {
-      shadowBatches.add(InstanceBatcher::meshMaterialOrder(c.mesh, 0), c.mesh, 0, c.instance);
+      shadowBatches.add(InstanceBatcher::meshMaterialOrder(c.mesh, 0, 0.0f), c.mesh, 0, c.instance);
     }
   }
   frameInstances.clear();

@@ -30,16 +30,26 @@ void InstanceBatcher::build(std::vector<InstanceData>& frameInstances) {
   }
 }
 
-std::uint64_t InstanceBatcher::meshMaterialOrder(int mesh, int material) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(mesh)) << 32) | static_cast<std::uint32_t>(material);
+namespace {
+
+// Float bits made to sort as unsigned numbers do as the floats.
+std::uint32_t sortableBits(float f) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(f);
+  return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
+std::uint32_t pairKey(int mesh, int material) {
+  return (static_cast<std::uint32_t>(mesh) << 16) | (static_cast<std::uint32_t>(material) & 0xffffu);
+}
+
+}  // namespace
+
+std::uint64_t InstanceBatcher::meshMaterialOrder(int mesh, int material, float depth) {
+  return (static_cast<std::uint64_t>(pairKey(mesh, material)) << 32) | sortableBits(depth);
 }
 
 std::uint64_t InstanceBatcher::backToFrontOrder(float depth, int mesh, int material) {
-  // Float bits made to sort as unsigned numbers, then turned round so the farthest comes first.
-  std::uint32_t bits = std::bit_cast<std::uint32_t>(depth);
-  bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-  const std::uint32_t pair = (static_cast<std::uint32_t>(mesh) << 16) ^ static_cast<std::uint32_t>(material);
-  return (static_cast<std::uint64_t>(~bits) << 32) | pair;
+  return (static_cast<std::uint64_t>(~sortableBits(depth)) << 32) | pairKey(mesh, material);
 }
 
 }  // namespace zq

@@ -22,8 +22,9 @@ class InstanceBatcher {
   const std::vector<DrawBatch>& batches() const { return batches_; }
   std::size_t size() const { return items_.size(); }
 
-  /// Order keys: by mesh then material (opaque and shadow passes) ...
-  static std::uint64_t meshMaterialOrder(int mesh, int material);
+  /// Order keys: by mesh, material, then nearest first (opaque and shadow passes: what is in
+  /// front is drawn first, so the depth test spares shading what it hides) ...
+  static std::uint64_t meshMaterialOrder(int mesh, int material, float depth);
   /// ... or farthest first (see-through pass), then by mesh and material.
   static std::uint64_t backToFrontOrder(float depth, int mesh, int material);
 
