@@ -47,6 +47,15 @@ struct LitUniforms {
       lightColor, ambientTop, ambientBottom, emission, specular, cameraPosition, fog;
 };
 
+// The sun as this frame uses it.
+struct SunSetup {
+  glm::vec3 direction;  // the way the light travels
+  glm::vec3 colour;
+  ShadowQuality shadows;
+  float shadowRadius;        // (m) around the shadowed area's centre
+  glm::mat4 viewProjection;  // world to shadow map
+};
+
 // A visible renderer of this frame, before culling.
 struct Candidate {
   InstanceData instance;
@@ -99,6 +108,9 @@ struct GlRenderer::Impl {
   void sortIntoPasses(const Frustum& camera, const Frustum* shadowVolume);
   void upload(unsigned buffer, std::size_t& capacity, const void* data, std::size_t bytes);
   void drawBatches(const InstanceBatcher& batches, bool withMaterials, int& counter);
+  SunSetup placeSun(const Camera& camera, const QualitySettings& quality);
+  void setLitUniforms(const SunSetup& sun, const glm::mat4& viewProjection, const glm::vec3& cameraPosition,
+                      const QualitySettings& quality);
   void drawSky(const QualitySettings& quality, const Camera& camera, const glm::mat4& viewProjection);
   void drawParticles(const glm::mat4& viewProjection);
   void setState();
@@ -227,6 +239,44 @@ void GlRenderer::Impl::sortIntoPasses(const Frustum& camera, const Frustum* shad
   seeThroughBatches.build(frameInstances);
 }
 
+SunSetup GlRenderer::Impl::placeSun(const Camera& camera, const QualitySettings& quality) {
+  SunSetup s;
+  s.direction = sun ? sun->transform().forward() : glm::vec3(0.0f, -1.0f, 0.0f);
+  s.colour = sun ? glm::vec3(sun->color) * sun->intensity : glm::vec3(0.0f);
+  s.shadows = sun && sun->shadows ? shadowQualityFor(quality.level()) : shadowQualityFor(0);
+  s.shadowRadius = 0.6f * s.shadows.distance;  // holds the view out to that distance
+  s.viewProjection = glm::mat4(1.0f);
+  if (s.shadows.mapSize > 0) {
+    const glm::vec3 focus = camera.transform().position() + camera.transform().forward() * (0.5f * s.shadows.distance);
+    s.viewProjection = fitShadow(s.direction, focus, s.shadowRadius, kShadowCasterReach, s.shadows.mapSize);
+    shadowMap.resize(s.shadows.mapSize);
+  }
+  return s;
+}
+
+void GlRenderer::Impl::setLitUniforms(const SunSetup& s, const glm::mat4& viewProjection, const glm::vec3& cameraPosition,
+                                      const QualitySettings& quality) {
+  const glm::vec3 ambient(quality.ambientLight);
+  const float texelSize = s.shadows.mapSize > 0 ? s.shadowRadius * 2.0f / static_cast<float>(s.shadows.mapSize) : 0.0f;
+  const LitUniforms& u = litU;
+  glUseProgram(lit.id());
+  setUniform(u.viewProjection, viewProjection);
+  setUniform(u.lightViewProjection, s.viewProjection);
+  glUniform1f(u.shadowNormalOffset, 1.5f * texelSize);
+  glUniform1i(u.texture, 0);
+  glUniform1i(u.shadowMap, 1);
+  glUniform1f(u.shadowTaps, s.shadows.taps);
+  glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(shadowMap.size()));
+  setUniform(u.toLight, -glm::normalize(s.direction));
+  setUniform(u.lightColor, s.colour);
+  setUniform(u.ambientTop, ambient);
+  setUniform(u.ambientBottom, ambient * 0.55f);
+  setUniform(u.cameraPosition, cameraPosition);
+  setUniform(u.fog, quality.fog ? glm::vec4(glm::vec3(quality.fogColor), quality.fogDensity) : glm::vec4(0.0f));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowMap.texture());
+}
+
 void GlRenderer::Impl::upload(unsigned buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
@@ -336,59 +386,29 @@ void GlRenderer::render(World& world, glm::ivec2 size) {
   }
   r.view = camera->viewMatrix();
   const glm::mat4 viewProjection = camera->projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) * r.view;
-  const glm::vec3 cameraPosition = camera->transform().position();
   r.gather(world);
-
-  // The sun: its direction, colour and shadow volume.
-  const glm::vec3 sunDirection = r.sun ? r.sun->transform().forward() : glm::vec3(0.0f, -1.0f, 0.0f);
-  const glm::vec3 sunColour = r.sun ? glm::vec3(r.sun->color) * r.sun->intensity : glm::vec3(0.0f);
-  const ShadowQuality shadows = r.sun && r.sun->shadows ? shadowQualityFor(quality.level()) : shadowQualityFor(0);
-  glm::mat4 lightViewProjection(1.0f);
-  const float shadowRadius = 0.6f * shadows.distance;  // holds the view out to that distance
-  if (shadows.mapSize > 0) {
-    const glm::vec3 focus = cameraPosition + camera->transform().forward() * (0.5f * shadows.distance);
-    lightViewProjection = fitShadow(sunDirection, focus, shadowRadius, kShadowCasterReach, shadows.mapSize);
-    r.shadowMap.resize(shadows.mapSize);
-  }
-  const Frustum shadowVolume(lightViewProjection);
-  r.sortIntoPasses(Frustum(viewProjection), shadows.mapSize > 0 ? &shadowVolume : nullptr);
+  const SunSetup sun = r.placeSun(*camera, quality);
+  const Frustum shadowVolume(sun.viewProjection);
+  r.sortIntoPasses(Frustum(viewProjection), sun.shadows.mapSize > 0 ? &shadowVolume : nullptr);
   r.upload(r.instanceBuffer, r.instanceCapacity, r.frameInstances.data(), r.frameInstances.size() * sizeof(InstanceData));
 
-  if (shadows.mapSize > 0) {
+  if (sun.shadows.mapSize > 0) {
     r.shadowMap.beginPass();
     glUseProgram(r.shadow.id());
-    setUniform(r.shadowViewProjection, lightViewProjection);
+    setUniform(r.shadowViewProjection, sun.viewProjection);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     r.drawBatches(r.shadowBatches, false, r.stats.shadowDrawCalls);
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
 
-  int samples = quality.antiAliasing >= 2 ? std::min(quality.antiAliasing, r.maxSamples) : 0;
+  const int samples = quality.antiAliasing >= 2 ? std::min(quality.antiAliasing, r.maxSamples) : 0;
   r.target.begin(size, samples);
   const glm::vec4 background = camera->background;
   glClearColor(background.r, background.g, background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const glm::vec3 ambient(quality.ambientLight);
-  glUseProgram(r.lit.id());
-  const LitUniforms& u = r.litU;
-  setUniform(u.viewProjection, viewProjection);
-  setUniform(u.lightViewProjection, lightViewProjection);
-  const float shadowTexelSize = shadows.mapSize > 0 ? shadowRadius * 2.0f / static_cast<float>(shadows.mapSize) : 0.0f;
-  glUniform1f(u.shadowNormalOffset, 1.5f * shadowTexelSize);
-  glUniform1i(u.texture, 0);
-  glUniform1i(u.shadowMap, 1);
-  glUniform1f(u.shadowTaps, shadows.taps);
-  glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(r.shadowMap.size()));
-  setUniform(u.toLight, -glm::normalize(sunDirection));
-  setUniform(u.lightColor, sunColour);
-  setUniform(u.ambientTop, ambient);
-  setUniform(u.ambientBottom, ambient * 0.55f);
-  setUniform(u.cameraPosition, cameraPosition);
-  setUniform(u.fog, quality.fog ? glm::vec4(glm::vec3(quality.fogColor), quality.fogDensity) : glm::vec4(0.0f));
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, r.shadowMap.texture());
+  r.setLitUniforms(sun, viewProjection, camera->transform().position(), quality);
   r.drawBatches(r.opaqueBatches, true, r.stats.sceneDrawCalls);
 
   r.drawSky(quality, *camera, viewProjection);
