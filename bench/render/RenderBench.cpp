@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
@@ -26,6 +25,7 @@
 #include "game/flow/PrefKeys.h"
 #include "platform/sdl/render/GlRenderer.h"
 #include "platform/sdl/window/SdlWindow.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -58,13 +58,13 @@ void runFrames(benchmark::State& state, zq::World& world, Window& w) {
   std::vector<double> frameMs;
   frameMs.reserve(static_cast<std::size_t>(state.max_iterations));
   std::uint64_t renderAllocations = 0;
-  zq::bench::AllocationScope allocations;
+  zq::test::AllocationScope allocations;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     world.frame(0.02f);
-    const std::uint64_t beforeRender = zq::bench::allocationCount();
+    const std::uint64_t beforeRender = zq::test::allocationCount();
     w.renderer.render(world, size);
-    renderAllocations += zq::bench::allocationCount() - beforeRender;
+    renderAllocations += zq::test::allocationCount() - beforeRender;
     w.window.swap();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(took.count());

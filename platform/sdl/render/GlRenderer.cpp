@@ -17,7 +17,7 @@
 #include "platform/sdl/render/Frustum.h"
 #include "platform/sdl/render/GlProgram.h"
 #include "platform/sdl/render/InstanceBatcher.h"
-#include "platform/sdl/render/ParticlePuff.h"
+#include "platform/sdl/render/Billboard.h"
 #include "platform/sdl/render/RenderAssets.h"
 #include "platform/sdl/render/SceneTarget.h"
 #include "platform/sdl/render/ShadowFit.h"
@@ -40,7 +40,7 @@ ShadowQuality shadowQualityFor(int level) {
 }
 
 constexpr float kShadowCasterReach = 60.0f;  // (m) beyond the shadowed area, towards the sun
-constexpr ParticleLook kUnknownParticles{{1.0f, 1.0f, 1.0f, 0.8f}, 10, 0.2f, 0.8f, 0.8f};
+constexpr ParticleLook kUnknownParticles{};
 
 struct LitUniforms {
   int viewProjection, lightViewProjection, shadowNormalOffset, texture, shadowMap, shadowTaps, shadowTexel, toLight,
@@ -91,10 +91,10 @@ struct GlRenderer::Impl {
   std::vector<Candidate> candidates;
   InstanceBatcher shadowBatches, opaqueBatches, seeThroughBatches;
   std::vector<InstanceData> frameInstances;
-  std::vector<Billboard> billboards;
+  std::vector<Billboard> billboards;      // covering particles, then ...
+  std::vector<Billboard> glowBillboards;  // ... particles that add light
   const Light* sun = nullptr;
   glm::mat4 view{1.0f};
-  double time = 0.0;
 
   FrameStats stats;
   glm::ivec2 lastSize{0};
@@ -157,11 +157,9 @@ bool GlRenderer::Impl::init(const std::string& contentDir) {
   glGenVertexArrays(1, &particleVao);
   glBindVertexArray(particleVao);
   glBindBuffer(GL_ARRAY_BUFFER, particleBuffer);
-  for (unsigned i = 0; i < 2; ++i) {
+  for (unsigned i = 0; i < 2; ++i) {  // centre and size, colour: one per particle, pointed at each draw
     glEnableVertexAttribArray(i);
     glVertexAttribDivisor(i, 1);
-    glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Billboard),
-                          reinterpret_cast<const void*>(i == 0 ? offsetof(Billboard, centreSize) : offsetof(Billboard, color)));
   }
   glBindVertexArray(0);
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -173,8 +171,8 @@ bool GlRenderer::Impl::init(const std::string& contentDir) {
 void GlRenderer::Impl::gather(World& world) {
   candidates.clear();
   billboards.clear();
+  glowBillboards.clear();
   sun = nullptr;
-  time = world.time().time();
   world.forEachObject([this](SceneObject& o) { gatherObject(o); });
 }
 
@@ -196,18 +194,18 @@ void GlRenderer::Impl::gatherObject(SceneObject& o) {
       candidates.push_back({{model, colour}, centre, bounds.radius * scale, (view * glm::vec4(centre, 1.0f)).z, look.mesh,
                             look.material, colour.a < 1.0f});
     } else if (auto* effect = dynamic_cast<ParticleEffect*>(c.get())) {
-      if (!effect->isPlaying()) continue;
+      if (effect->particles().empty()) continue;
       const ParticleLook* look = assets.library().particles(effect->preset);
       if (!look) {
         look = &kUnknownParticles;
         if (std::find(warnedPresets.begin(), warnedPresets.end(), effect->preset) == warnedPresets.end()) {
           warnedPresets.push_back(effect->preset);
-          Log::warning("renderer: no particle look '{}' in materials.json for '{}'; drawing white puffs", effect->preset,
-                       o.path());
+          Log::warning("renderer: no particle look '{}' in materials.json for '{}'; drawing its particles untinted",
+                       effect->preset, o.path());
         }
       }
-      const auto seed = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(effect) >> 4);
-      appendPuff(*look, o.transform().position(), time, seed, billboards);
+      std::vector<Billboard>& into = look->additive ? glowBillboards : billboards;
+      for (const Particle& p : effect->particles()) into.push_back({glm::vec4(p.position, p.size), p.color * look->color});
     } else if (auto* light = dynamic_cast<Light*>(c.get())) {
       if (!sun && light->type == Light::Type::Directional) sun = light;
     }
@@ -326,16 +324,29 @@ void GlRenderer::Impl::drawSky(const QualitySettings& quality, const Camera& cam
 }
 
 void GlRenderer::Impl::drawParticles(const glm::mat4& viewProjection) {
-  if (billboards.empty()) return;
+  if (billboards.empty() && glowBillboards.empty()) return;
+  const std::size_t covering = billboards.size();
+  billboards.insert(billboards.end(), glowBillboards.begin(), glowBillboards.end());
   upload(particleBuffer, particleCapacity, billboards.data(), billboards.size() * sizeof(Billboard));
   glUseProgram(particles.id());
   setUniform(particleViewProjection, viewProjection);
   setUniform(particleRight, glm::vec3(view[0][0], view[1][0], view[2][0]));
   setUniform(particleUp, glm::vec3(view[0][1], view[1][1], view[2][1]));
   glBindVertexArray(particleVao);
-  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(billboards.size()));
-  ++stats.drawCalls;
-  stats.triangles += 2 * static_cast<std::int64_t>(billboards.size());
+  const auto draw = [&](std::size_t first, std::size_t count) {
+    if (count == 0) return;
+    const std::size_t base = first * sizeof(Billboard);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Billboard),
+                          reinterpret_cast<const void*>(base + offsetof(Billboard, centreSize)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Billboard), reinterpret_cast<const void*>(base + offsetof(Billboard, color)));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+    ++stats.drawCalls;
+    stats.triangles += 2 * static_cast<std::int64_t>(count);
+  };
+  draw(0, covering);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  draw(covering, glowBillboards.size());
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlRenderer::Impl::setState() {

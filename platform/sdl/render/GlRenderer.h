@@ -1,8 +1,8 @@
 // Draws the active scene with OpenGL 3.3 core (or OpenGL ES 3): the enabled camera with the
 // highest depth, one directional light with a shadow map, ambient light, fog and sky from the
 // quality settings, every visible MeshRenderer batched into instanced draws by mesh and
-// material (opaque first, then see-through ones back to front), and playing particle effects
-// as billboards. The quality level, anti-aliasing and texture limit are read every frame.
+// material (opaque first, then see-through ones back to front), and the live particles of
+// particle effects as billboards tinted by their preset. The quality level, anti-aliasing and texture limit are read every frame.
 //
 // Use it on the thread that owns the GL context, with that context current, and destroy it
 // before the context goes.

@@ -54,15 +54,15 @@ class EntryReader {
     out = it->get<float>();
   }
 
-  void integer(const char* key, int& out, int lo, int hi) {
+  void flag(const char* key, bool& out) {
     if (!problem.empty()) return;
     const auto it = entry_.find(key);
     if (it == entry_.end()) return;
-    if (!it->is_number_integer() || it->get<int>() < lo || it->get<int>() > hi) {
-      problem = std::string("'") + key + "' is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    if (!it->is_boolean()) {
+      problem = std::string("'") + key + "' is not true or false";
       return;
     }
-    out = it->get<int>();
+    out = it->get<bool>();
   }
 
   void text(const char* key, std::string& out) {
@@ -110,10 +110,7 @@ SkyLook readSky(EntryReader& r) {
 ParticleLook readParticles(EntryReader& r) {
   ParticleLook p;
   r.colour<4>("color", p.color, true);
-  r.integer("count", p.count, 1, 256);
-  r.number("size", p.size, 0.0f, 100.0f);
-  r.number("spread", p.spread, 0.0f, 100.0f);
-  r.number("lifetime", p.lifetime, 0.01f, 60.0f);
+  r.flag("additive", p.additive);
   return p;
 }
 
@@ -150,7 +147,7 @@ bool MaterialLibrary::parse(std::string_view text, const std::string& path, std:
   }
   readSection(root, "materials", {"color", "texture", "emission", "specular"}, readMaterial, materials_, path, errors);
   readSection(root, "skies", {"top", "horizon", "bottom"}, readSky, skies_, path, errors);
-  readSection(root, "particles", {"color", "count", "size", "spread", "lifetime"}, readParticles, particles_, path, errors);
+  readSection(root, "particles", {"color", "additive"}, readParticles, particles_, path, errors);
   return true;
 }
 

@@ -3,8 +3,7 @@
 //   { "materials": { "Track": { "color": [0.5, 0.5, 0.55, 1], "texture": "track.png",
 //                               "emission": [0, 0, 0], "specular": 0.2 } },
 //     "skies":     { "Day": { "top": [0.3, 0.5, 0.9], "horizon": [0.8, 0.9, 1], "bottom": [0.4, 0.4, 0.45] } },
-//     "particles": { "WaterSplash": { "color": [0.7, 0.85, 1, 0.8], "count": 16, "size": 0.25,
-//                                     "spread": 1.0, "lifetime": 0.8 } } }
+//     "particles": { "ElectricHit": { "color": [0.55, 0.85, 1, 1], "additive": true } } }
 //
 // Every key but "color" (and a sky's "horizon") is optional. A material whose colour alpha is
 // below 1 is drawn see-through; textures live in content/textures/.
@@ -33,12 +32,10 @@ struct SkyLook {
   glm::vec3 bottom{0.0f};        // straight down
 };
 
+// How a particle effect's preset draws its particles (the effect simulates them).
 struct ParticleLook {
-  glm::vec4 color{1.0f};
-  int count = 12;                // billboards alive at once
-  float size = 0.2f;             // (m) across
-  float spread = 0.8f;           // (m) how far a billboard travels in its life
-  float lifetime = 0.8f;         // (s)
+  glm::vec4 color{1.0f};         // multiplied with each particle's own colour
+  bool additive = false;         // adds light (sparks, electricity) instead of covering
 };
 
 class MaterialLibrary {

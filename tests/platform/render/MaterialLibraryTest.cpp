@@ -17,7 +17,7 @@ TEST(MaterialLibrary, ReadsEntriesAndNamesEachBadOne) {
         "Shiny": {"color": [1, 1, 1, 1], "specular": 2}
       },
       "skies": {"Flat": {"horizon": [0.2, 0.3, 0.4]}},
-      "particles": {"Puff": {"color": [1, 1, 1, 0.5], "count": 0}},
+      "particles": {"Puff": {"color": [1, 1, 1, 0.5], "additive": 1}, "Glow": {"color": [1, 1, 0], "additive": true}},
       "shaders": {}
     })", "materials.json", errors));
 
@@ -30,6 +30,8 @@ TEST(MaterialLibrary, ReadsEntriesAndNamesEachBadOne) {
   EXPECT_EQ(library.sky("Flat")->top, library.sky("Flat")->horizon);  // one colour: a flat sky
   EXPECT_EQ(library.materialCount(), 1u);
   EXPECT_EQ(library.particles("Puff"), nullptr);
+  ASSERT_NE(library.particles("Glow"), nullptr);
+  EXPECT_TRUE(library.particles("Glow")->additive);
 
   const std::vector<std::string> expected = {
       "materials.json: unknown key 'shaders'",
@@ -37,7 +39,7 @@ TEST(MaterialLibrary, ReadsEntriesAndNamesEachBadOne) {
       "materials.json: materials 'Shiny' 'specular' is not a number from 0 to 1",
       "materials.json: materials 'ShortColour' 'color' is not a colour of 4 numbers",
       "materials.json: materials 'Typo' has an unknown key 'colour'",
-      "materials.json: particles 'Puff' 'count' is not a whole number from 1 to 256",
+      "materials.json: particles 'Puff' 'additive' is not true or false",
   };
   EXPECT_EQ(errors, expected);
 }
