@@ -86,6 +86,7 @@ nlohmann::ordered_json runWindowed(const HeadlessOptions& options) {
     const auto real = static_cast<float>(now - last);
     last = now;
     const std::uint64_t frame = world.time().frameCount() + 1;
+    if (!options.screenshot.empty() && framesRun + 1 == frameLimit) platform.requestScreenshot(options.screenshot);
     const float dt = fixedDelta > 0.0f ? fixedDelta : session.deltaFor(frame, real);
     if (recorder) recorder->recordDelta(frame, dt);
 
@@ -96,7 +97,6 @@ nlohmann::ordered_json runWindowed(const HeadlessOptions& options) {
     session.traceIfDue(framesRun);
   }
 
-  if (!options.screenshot.empty()) platform.writeScreenshot(options.screenshot);
   world.sendAppQuit();
   nlohmann::ordered_json summary = session.summary(framesRun);
   if (recorder) {

@@ -35,6 +35,8 @@ void MeshRenderer::describe(Describer<MeshRenderer>& d) {
   d.field("mesh", &MeshRenderer::mesh)
       .field("material", &MeshRenderer::material)
       .field("color", &MeshRenderer::color)
+      .field("size", &MeshRenderer::size)
+      .field("center", &MeshRenderer::center)
       .field("visible", &MeshRenderer::visible);
 }
 

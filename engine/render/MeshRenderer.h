@@ -18,6 +18,8 @@ class MeshRenderer : public Component {
   std::string mesh = "cube";   // built-in shape ("cube", "sphere", "cylinder", "capsule", "plane") or a mesh file
   std::string material;        // material name in content/materials.json
   glm::vec4 color{1.0f};       // the material's main colour ("_Color") as this renderer shows it
+  glm::vec3 size{1.0f};        // the mesh's extent in the object's local units (built-in shapes are 1 m)
+  glm::vec3 center{0.0f};      // where the mesh's centre sits in the object's local units
   bool visible = true;
 
   /// Gives the renderer another material; its colour starts from the material's own again.

@@ -5,14 +5,17 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
+#include "platform/sdl/render/GlRenderer.h"
+#include "platform/sdl/render/Screenshot.h"
 #include "platform/sdl/window/SdlWindow.h"
 
 namespace zq {
 
-FramePresenter::FramePresenter(SdlWindow& window, World& world, const std::string&) : window_(window), world_(world) {
+FramePresenter::FramePresenter(SdlWindow& window, World& world, const std::string& contentDir)
+    : window_(window), world_(world), renderer_(std::make_unique<GlRenderer>()) {
   world_.addSystem(this);
+  if (!renderer_->init(contentDir)) renderer_.reset();  // one line said why; frames stay blank
   // The window opened at the settings' size; only later changes resize it.
   const QualitySettings& q = QualitySettings::of(world_);
   applied_ = {q.width, q.height};
@@ -45,19 +48,43 @@ void FramePresenter::applyWindowSettings() {
 void FramePresenter::render() {
   applyWindowSettings();
   const glm::ivec2 size = window_.drawableSize();
-  glViewport(0, 0, size.x, size.y);
-  glm::vec4 background{0.1f, 0.1f, 0.12f, 1.0f};
-  if (const Camera* camera = world_.findObjectOfType<Camera>()) background = camera->background;
-  glClearColor(background.r, background.g, background.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (renderer_) {
+    renderer_->render(world_, size);
+  } else {
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  // The back buffer holds the whole frame only until the swap.
+  if (!pendingScreenshot_.empty()) {
+    writeScreenshot(pendingScreenshot_);
+    pendingScreenshot_.clear();
+  }
   window_.swap();
 }
 
 bool FramePresenter::writeScreenshot(const std::string& path) {
-  Log::warning("screenshot: '{}' not written (no renderer yet)", path);
-  return false;
+  glm::ivec2 size{0};
+  if (!renderer_ || !renderer_->readPixels(pixels_, size)) {
+    Log::warning("screenshot: '{}' not written (nothing drawn)", path);
+    return false;
+  }
+  if (!writePng(path, pixels_, size)) {
+    Log::error("screenshot: could not write '{}'", path);
+    return false;
+  }
+  Log::info("screenshot: {} ({}x{})", path, size.x, size.y);
+  return true;
 }
 
-void FramePresenter::addBenchFigures(nlohmann::ordered_json&) const {}
+void FramePresenter::addBenchFigures(nlohmann::ordered_json& out) const {
+  if (!renderer_) return;
+  const FrameStats stats = renderer_->lastFrameStats();
+  out["draw_calls"] = stats.drawCalls;
+  out["shadow_draw_calls"] = stats.shadowDrawCalls;
+  out["scene_draw_calls"] = stats.sceneDrawCalls;
+  out["instances"] = stats.instances;
+  out["triangles"] = stats.triangles;
+}
 
 }  // namespace zq

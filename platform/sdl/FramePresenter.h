@@ -6,13 +6,17 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/WorldSystem.h"
 
 namespace zq {
 
 class SdlWindow;
+class GlRenderer;
 class World;
 
 class FramePresenter : public WorldSystem {
@@ -30,7 +34,7 @@ class FramePresenter : public WorldSystem {
 
   /// Writes the next drawn frame to `path` as a PNG (the P key).
   void requestScreenshot(const std::string& path) { pendingScreenshot_ = path; }
-  /// Writes the last drawn frame as a PNG; false (logged) on failure.
+  /// Writes the frame being drawn as a PNG (call before the swap); false (logged) on failure.
   bool writeScreenshot(const std::string& path);
   /// Adds the renderer's per-frame figures to a benchmark summary.
   void addBenchFigures(nlohmann::ordered_json& out) const;
@@ -45,6 +49,8 @@ class FramePresenter : public WorldSystem {
   SdlWindow& window_;
   World& world_;
   Size applied_;
+  std::unique_ptr<GlRenderer> renderer_;
+  std::vector<std::uint8_t> pixels_;
   std::string pendingScreenshot_;
 };
 

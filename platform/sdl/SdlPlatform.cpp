@@ -82,7 +82,9 @@ double SdlPlatform::now() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool SdlPlatform::writeScreenshot(const std::string& path) { return presenter_ && presenter_->writeScreenshot(path); }
+void SdlPlatform::requestScreenshot(const std::string& path) {
+  if (presenter_) presenter_->requestScreenshot(path);
+}
 
 void SdlPlatform::addBenchFigures(nlohmann::ordered_json& out) const {
   if (presenter_) presenter_->addBenchFigures(out);

@@ -59,7 +59,8 @@ class SdlPlatform {
   /// Seconds on a monotonic clock.
   double now() const;
 
-  bool writeScreenshot(const std::string& path);
+  /// Writes the next frame drawn to `path` as a PNG.
+  void requestScreenshot(const std::string& path);
   void addBenchFigures(nlohmann::ordered_json& out) const;
 
  private:

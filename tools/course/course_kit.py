@@ -217,3 +217,29 @@ def level_objects(level_title, next_level, start):
     """The ball, camera rig, sounds, effects, ads and screen of a course level."""
     return (ball_objects("levelName", next_level, start) + camera_objects(start) + sound_and_effect_objects() +
             [canvas_object("levelName", level_title)])
+
+
+# ------------------------------------------------------------------------- meshes fit their boxes
+
+def fit_meshes_to_boxes(objects):
+    """A built-in shape is 1 m; where an object carries a box collider and a mesh renderer, the
+    mesh takes the box's size and centre, so what the player sees is what the ball hits. An
+    instance that resizes its template's box resizes the template's mesh the same way."""
+    for o in objects:
+        comps = {c["type"]: c for c in o.get("components", [])}
+        if "BoxCollider" in comps and "MeshRenderer" in comps:
+            box_fields = comps["BoxCollider"].get("fields", {})
+            mesh_fields = comps["MeshRenderer"].setdefault("fields", {})
+            if "size" in box_fields:
+                mesh_fields.setdefault("size", box_fields["size"])
+            if "center" in box_fields:
+                mesh_fields.setdefault("center", box_fields["center"])
+        sets = o.get("set", {})
+        if "BoxCollider" in sets and "size" in sets["BoxCollider"] and o.get("template") in SIZED_TEMPLATES:
+            sets.setdefault("MeshRenderer", {}).setdefault("size", sets["BoxCollider"]["size"])
+        fit_meshes_to_boxes(o.get("children", []))
+    return objects
+
+
+# Shared templates whose root carries a box collider and a mesh renderer.
+SIZED_TEMPLATES = {"TrackPiece", "Wall", "Water", "Trap", "Crate", "Checkpoint"}

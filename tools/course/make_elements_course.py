@@ -30,7 +30,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from course_kit import box, call, comp, inst, level_objects, mesh, obj, ref, track  # noqa: E402
+from course_kit import box, call, comp, fit_meshes_to_boxes, inst, level_objects, mesh, obj, ref, track  # noqa: E402
 
 LANE = 4            # track width (x from -2 to 2)
 UPPER = 4           # height of the upper level's track top
@@ -293,6 +293,9 @@ templates = [
 ]
 
 scene = {"templates": templates, "objects": objects}
+fit_meshes_to_boxes(scene["objects"])
+for t in scene.get("templates", []):
+    fit_meshes_to_boxes([t["object"]])
 out = os.path.join(os.path.dirname(__file__), "..", "..", "content", "scenes", "ElementsCourse.json")
 with open(out, "w") as f:
     json.dump(scene, f, indent=1)

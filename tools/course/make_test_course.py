@@ -21,7 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from course_kit import inst, level_objects, obj, track  # noqa: E402
+from course_kit import fit_meshes_to_boxes, inst, level_objects, obj, track  # noqa: E402
 
 objects = []
 
@@ -112,6 +112,9 @@ scene = {
     ],
     "objects": objects,
 }
+fit_meshes_to_boxes(scene["objects"])
+for t in scene.get("templates", []):
+    fit_meshes_to_boxes([t["object"]])
 
 root = os.path.join(os.path.dirname(__file__), "..", "..", "content", "scenes", "TestCourse.json")
 with open(root, "w") as f:

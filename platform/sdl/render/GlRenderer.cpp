@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -186,7 +187,9 @@ void GlRenderer::Impl::gatherObject(SceneObject& o) {
       const RenderMaterial& material = assets.material(look.material);
       const glm::vec4 colour = material.color * r->color;
       if (colour.a <= 0.0f) continue;  // wholly faded out: nothing to see, no shadow
-      const glm::mat4 model = o.transform().localToWorld();
+      glm::mat4 model = o.transform().localToWorld();
+      if (r->center != glm::vec3(0.0f)) model = glm::translate(model, r->center);
+      if (r->size != glm::vec3(1.0f)) model = glm::scale(model, r->size);
       const MeshBounds& bounds = assets.mesh(look.mesh).bounds();
       const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                     glm::length(glm::vec3(model[2]))});
