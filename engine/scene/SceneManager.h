@@ -64,6 +64,8 @@ class SceneManager {
   bool reload();
   /// Starts a background load; null (logged) when refused. Owned by the manager.
   AsyncSceneLoad* loadSceneAsync(std::string_view name);
+  /// The newest background load (running or finished), or null before the first.
+  const AsyncSceneLoad* backgroundLoad() const { return async_; }
   /// Loads at once (app start, tests); false and logged on failure.
   bool loadNow(std::string_view name);
 
