@@ -15,7 +15,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelSelect.h"
 #include "game/flow/PrefKeys.h"
-#include "tests/game/flow/FlowFixture.h"
+#include "tests/support/FlowFixture.h"
 
 namespace zq {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/flow/PrefKeys.h"
 #include "game/flow/introScript.h"
 #include "game/flow/startMenu.h"
-#include "tests/game/flow/FlowFixture.h"
+#include "tests/support/FlowFixture.h"
 
 namespace zq {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/flow/PrefKeys.h"
 #include "game/flow/tutorial.h"
 #include "game/flow/tutorialText.h"
-#include "tests/game/flow/FlowFixture.h"
+#include "tests/support/FlowFixture.h"
 
 namespace zq {
 namespace {
