@@ -1,7 +1,10 @@
 // Turns a finger or mouse stroke across the screen into a swipe: released after moving
 // sideways at least `minDistance` of the screen's width, and more sideways than up or down.
-// Each completed swipe calls its direction's event once.
+// Each completed swipe calls its direction's event once. A stroke that begins on an on-screen
+// control (a button, a joystick: anything that takes presses or drags) belongs to the control.
 #pragma once
+
+#include <array>
 
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
@@ -19,6 +22,12 @@ class SwipeDetector : public Component {
   void update() override;
 
   static void describe(Describer<SwipeDetector>& d);
+
+ private:
+  // Per pointer (the mouse first, then touch ids 0 and up): its press began on a control.
+  static constexpr int kTrackedPointers = 11;
+  std::array<bool, kTrackedPointers> onControl_{};
+  bool* onControl(int pointerId);
 };
 
 }  // namespace zq

@@ -1,0 +1,201 @@
+"""Building blocks for course-like scenes (the course levels, the tutorial and the level-list
+play scene): the ball, its camera rig, sounds, hit effects, and a screen with both on-screen
+control sets (the hold buttons and the joystick; "InputOpt" keeps one), their left-handed
+places, the pause, game-over and level-complete panels.
+
+    objects = course_objects + level_objects("Level 1", next_level="Level2", home="LevelSelector")
+"""
+
+from menu_kit import (GOLD, SOFT, WHITE, button, call, canvas, comp, full_screen, image, label, obj, rect, ref,
+                      set_active, text)
+
+# ---------------------------------------------------------------------------------- the ball
+
+
+def inst(template, id_, name, pos, tag=None, set_=None, rot=None, active=None):
+    o = {"template": template, "id": id_, "name": name, "position": pos}
+    if tag:
+        o["tag"] = tag
+    if rot is not None:
+        o["rotation"] = rot
+    if active is not None:
+        o["active"] = active
+    if set_:
+        o["set"] = set_
+    return o
+
+
+def ball_objects(next_level, start):
+    ball = obj("ball", "Ball", pos=start, tag="Ball", comps=[
+        comp("SphereCollider", radius=0.5, material={"name": "Ball", "friction": 0.6, "bounciness": 0.0}),
+        comp("RigidBody", mass=1, drag=0.4, angularDrag=0.6),
+        comp("MeshRenderer", mesh="sphere", material="BallDefault"),
+        comp("AudioSource", clip="diamond.wav"),
+        comp("BallController", **{
+            "ballSpeed": 7,
+            "yCamera": ref("camYaw"), "pauseMenu": ref("pauseMenu"), "pauseUI": ref("hud"),
+            "scoreText": ref("diamondLabel"),
+            "materials": ["BallDefault", "BallRed", "BallBlue"], "defalt": "BallDefault",
+            "ball1": "BallRed", "ball2": "BallBlue", "ball3": "BallDefault",
+            "ball4": "BallDefault", "ball5": "BallDefault", "ball6": "BallDefault",
+            "firstTimeLevelName": ref("levelName"), "nextLevel": next_level,
+            "h1": ref("h1"), "h2": ref("h2"), "h3": ref("h3"), "h4": ref("h4"),
+            "ballBreak": ref("ballBreak"), "ballPlayer": ref("ball"),
+            "trapsound": ref("sndTrap"), "crackSound": ref("sndCrack"), "shieldSound": ref("sndShield"),
+            "lightningSound": ref("sndLightning"), "flatBlastSound": ref("sndFlat"),
+            "fireBlastSound": ref("sndFire"), "levelCompSound": ref("sndLevel"),
+            "diamondCollectible": ref("ball"),
+            "hammerEffect": ref("fxHammer"), "spearEffect": ref("fxSpear"), "sawbladeEffect": ref("fxSaw"),
+            "CuttingEffect": ref("fxCutting"), "axeEffect": ref("fxAxe"), "eatersEffect": ref("fxEaters"),
+            "electricEffect": ref("fxShock"),
+            "splash": "Splash",
+            "gameOver": ref("gameOver"), "SkipLevel": ref("skipLevel"), "LevelComplete": ref("levelComplete"),
+            "fade": ref("fade"), "loadingText": ref("loadingText")})])
+    shards = obj("ballBreak", "BallBreak", pos=start, active=False, comps=[
+        comp("ParticleEffect", preset="BallShards", playOnAwake=True)])
+    return [ball, shards]
+
+
+def camera_objects(start, yaw=0):
+    return [
+        obj("camYaw", "CameraYaw", pos=start, rot=[0, yaw, 0], comps=[
+            comp("newCamRotator", ball=ref("ball"), leftBtn=ref("turnLeft"), rightBtn=ref("turnRight"))],
+            children=[obj("camPitch", "CameraPitch", pos=[0, 0, 0], comps=[comp("autoRotateX")], children=[
+                obj("camera", "Main Camera", pos=[0, 2.5, -6], rot=[12, 0, 0], tag="MainCamera",
+                    comps=[comp("Camera", fieldOfView=60)])])]),
+        obj("desktopControls", "DesktopControls", comps=[
+            comp("DesktopBallControls", ball=ref("ball"), cameraRotator=ref("camYaw")),
+            # A swipe across the screen (not on a control) turns the camera a quarter.
+            comp("SwipeDetector", onSwipeRight=[call("camYaw", "newCamRotator", "RightButtonUp")],
+                 onSwipeLeft=[call("camYaw", "newCamRotator", "LeftArrowUp")])]),
+    ]
+
+
+def sun_objects(sky="Day", fog=(0.7, 0.78, 0.86, 1), sun_rotation=(50, -30, 0), intensity=1.1):
+    return [
+        obj("sun", "Sun", pos=[0, 20, 0], rot=list(sun_rotation), comps=[comp("Light", type=0, intensity=intensity)]),
+        obj("levelSetup", "LevelSetup", comps=[comp("Level_Controller", skyBoxMat=sky, fogColor=list(fog),
+                                                    directionLPos=[0, 20, 0], directionLRotation=list(sun_rotation),
+                                                    directionLightTransform=ref("sun"), intensityValue=intensity)]),
+    ]
+
+
+SOUNDS = [("sndTrap", "TrapSound", "trap.wav"), ("sndCrack", "CrackSound", "crack.wav"),
+          ("sndShield", "ShieldSound", "shield.wav"), ("sndLightning", "LightningSound", "lightning.wav"),
+          ("sndFlat", "FlatBlastSound", "flat_blast.wav"), ("sndFire", "FireBlastSound", "fire_blast.wav"),
+          ("sndLevel", "LevelCompleteSound", "level_complete.wav")]
+EFFECTS = [("fxHammer", "HammerHit"), ("fxSpear", "SpearHit"), ("fxSaw", "SawBladeHit"),
+           ("fxCutting", "CuttingHit"), ("fxAxe", "AxeHit"), ("fxEaters", "EatersHit"),
+           ("fxShock", "ElectricHit")]
+
+
+def sound_and_effect_objects():
+    return [
+        obj("sounds", "Sounds", children=[
+            inst("EffectSound", i, n, [0, 0, 0], set_={"AudioSource": {"clip": c}}) for i, n, c in SOUNDS]),
+        obj("effects", "Effects", children=[
+            inst("HitEffect", i, n, [0, 0, 0], set_={"ParticleEffect": {"preset": n}}) for i, n in EFFECTS]),
+        obj("ads", "Ads", comps=[comp("AdsHandler"), comp("MediationAdManager"), comp("AdCallRefScene2")]),
+    ]
+
+
+SPLASH_TEMPLATE = {"name": "Splash", "object": {"name": "Splash", "components": [
+    {"type": "ParticleEffect", "fields": {"preset": "WaterSplash", "playOnAwake": True, "duration": 1.5}},
+    {"type": "SpawnedEffect"}]}}
+
+# ---------------------------------------------------------------------------------- screen
+
+W = 1280
+
+
+def hold_button(id_, name, x, y, direction, inverted_x, active=None):
+    def calls(op):
+        return [call("ball", "BallController", direction + op)]
+    return obj(id_, name, active=active, comps=[rect(x, y, 130, 130), image((1, 1, 1, 0.7), "arrow_" + direction.lower()),
+                                 comp("EventTrigger", pointerDown=calls("ButtonStay"), pointerUp=calls("ButtonEscape"),
+                                      pointerExit=calls("ButtonEscape")),
+                                 comp("InvertControls", xPos=inverted_x, yPos=y)])
+
+
+def hud_button(id_, name, x, y, w, h, words, calls, inverted_x=None):
+    extra = [comp("InvertControls", xPos=inverted_x, yPos=y)] if inverted_x is not None else None
+    return button(id_, name, x, y, w, h, words, calls, sprite="button_grey", size=40, extra=extra)
+
+
+def button_set(shown=True, chosen_by_player=True):
+    """The four hold buttons; in a level destroyJoystick keeps them only when "InputOpt" says so."""
+    off = None if shown else False
+    return obj("buttonSet", "ButtonSet", comps=[rect(0, 0, W, 720)] +
+               ([comp("destroyJoystick", isThisJS=False)] if chosen_by_player else []),
+               children=[hold_button("leftButton", "LeftButton", 40, 40, "Left", 960, off),
+                         hold_button("rightButton", "RightButton", 190, 40, "Right", 1110, off),
+                         hold_button("upButton", "UpButton", 1110, 190, "Up", 40, off),
+                         hold_button("downButton", "DownButton", 1110, 40, "Down", 40, off)])
+
+
+def control_sets():
+    """The two on-screen control sets; destroyJoystick keeps the one "InputOpt" names."""
+    stick = obj("joystickSet", "JoystickSet", comps=[rect(0, 0, W, 720), comp("destroyJoystick", isThisJS=True),
+                                                     comp("BallJoystick", jStick=ref("joystick"), ball=ref("ball"))],
+                children=[obj("joystick", "Joystick", comps=[
+                    rect(360, 40, 240, 240), image((1, 1, 1, 0.22), "circle"), comp("VirtualJoystick"),
+                    comp("InvertControls", xPos=W - 360 - 240, yPos=40)], children=[
+                    obj("joystickKnob", "Knob", comps=[comp("RectTransform", sizeDelta=[100, 100]),
+                                                       image((1, 1, 1, 0.8), "circle")])])])
+    return [button_set(), stick]
+
+
+def level_canvas(level_title, home, controls=None, complete_buttons=None, extra=None):
+    hud = (controls if controls is not None else control_sets()) + [
+        hud_button("turnLeft", "TurnLeftButton", 40, 560, 110, 110, "<", [call("camYaw", "newCamRotator", "LeftArrowUp")]),
+        hud_button("turnRight", "TurnRightButton", 1130, 560, 110, 110, ">",
+                   [call("camYaw", "newCamRotator", "RightButtonUp")]),
+        hud_button("pauseButton", "PauseButton", 1130, 430, 110, 90, "II",
+                   [call("ball", "BallController", "PauseButtonPressed")], inverted_x=40),
+        obj("diamondIcon", "DiamondIcon", comps=[rect(560, 655, 40, 40), image((0.35, 0.9, 1, 1), "diamond")]),
+        obj("diamondLabel", "DiamondLabel", comps=[rect(610, 650, 140, 50), label("0", 36, GOLD, 3)]),
+    ] + [obj(f"h{i}", f"Health{i}", comps=[rect(180 + (i - 1) * 55, 655, 45, 45), image((1, 0.2, 0.3, 1), "heart")])
+         for i in range(1, 5)]
+
+    def panel(id_, name, words, buttons):
+        return full_screen(id_, name, (0, 0, 0, 0.75), active=False, children=[
+            obj(id_ + "Title", "Title", comps=[rect(340, 520, 600, 80), label(words, 56)])] + buttons)
+
+    def menu(id_, name, y, words, calls, sprite="button_green"):
+        return button(id_, name, 490, y, 300, 90, words, calls, sprite=sprite)
+
+    home_calls = [call("pauseMenu", "Pause", "Home_Return"), call("flow", "MainMenu", "LoadLevel", home)]
+    complete = complete_buttons or [
+        menu("next", "NextButton", 330, "Next", [call("ball", "BallController", "NextLevel")]),
+        menu("again", "RestartButton", 220, "Again", [call("ball", "BallController", "Restart")], "button"),
+    ]
+    screen_objects = [
+        obj("hud", "InGameUI", comps=[rect(0, 0, W, 720)], children=hud),
+        obj("levelName", "LevelName", active=False, comps=[rect(340, 480, 600, 100), label(level_title, 56)]),
+        obj("pauseMenu", "PauseMenu", active=False, comps=[rect(0, 0, W, 720), image((0, 0, 0, 0.75)), comp("Pause")],
+            children=[
+            obj("pauseTitle", "Title", comps=[rect(440, 520, 400, 80), label("Paused", 56)]),
+            menu("resume", "ResumeButton", 380, "Resume", [call("ball", "BallController", "ResumeBtn_Pressed")]),
+            menu("retryPause", "RetryButton", 270, "Retry", [call("ball", "BallController", "Retry")], "button"),
+            menu("home", "HomeButton", 160, "Home", home_calls, "button_grey")]),
+        panel("gameOver", "GameOver", "Game Over", [
+            menu("retry", "RetryButton", 330, "Retry", [call("ball", "BallController", "Retry")]),
+            obj("skipLevel", "SkipLevel", active=False, comps=[rect(490, 220, 300, 90), image(WHITE, "button_orange"),
+                                                              comp("Button")]),
+            menu("homeOver", "HomeButton", 110, "Home", home_calls, "button_grey")]),
+        panel("levelComplete", "LevelComplete", "Level Complete", complete),
+        full_screen("fade", "Fade", (0, 0, 0, 1), active=False),
+        obj("loadingText", "LoadingText", active=False, comps=[rect(490, 60, 300, 60), label("Loading...", 36, SOFT)]),
+    ]
+    return canvas(screen_objects[:1] + (extra or []) + screen_objects[1:])
+
+
+def level_objects(level_title, next_level, home, start=(0, 0.5, 0), yaw=0, controls=None, complete_buttons=None,
+                  sky=None, screen_extra=None):
+    """The ball, camera rig, sun, sounds, effects, flow buttons and screen of a course-like scene.
+    `screen_extra` widgets sit over the HUD and under the panels."""
+    start = list(start)
+    return (ball_objects(next_level, start) + camera_objects(start, yaw) + sun_objects(**(sky or {})) +
+            sound_and_effect_objects() +
+            [obj("flow", "Flow", comps=[comp("MainMenu", Loading=ref("loadingText"))]),
+             level_canvas(level_title, home, controls, complete_buttons, screen_extra)])
