@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/ui/Button.h"
 #include "game/flow/PrefKeys.h"
 #include "game/flow/tutorial.h"
 #include "game/flow/tutorialText.h"
@@ -77,6 +78,27 @@ TEST_F(TutorialScene, SwipesOutOfOrderShortOrUpwardAreIgnored) {
   ASSERT_TRUE(load(kTutorialScene, "Tutorial"));
   t.step(450);
   EXPECT_EQ(prefs().readInt(prefkey::TutorialCompleted), 0);
+}
+
+TEST_F(FlowTest, AStrokeThatBeginsOnAControlBelongsToTheControl) {
+  ASSERT_TRUE(load(R"({"id": "swipes", "name": "Swipes", "components": [{"type": "SwipeDetector", "fields": {
+      "onSwipeRight": [{"target": "probeButton", "component": "Button", "operation": "SetInteractable", "argument": false}]}}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"id": "probeButton", "name": "Control", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                             "sizeDelta": [300, 300]}},
+        {"type": "Image"}, {"type": "Button"}]}]})"));
+  t.step();
+  const auto stroke = [&](glm::vec2 from, glm::vec2 to) {
+    const std::uint64_t f = t.world.time().frameCount() + 1;
+    script.at(f, InputEvent::touchDown(0, from)).at(f + 1, InputEvent::touchMove(0, to)).at(f + 2, InputEvent::touchUp(0, to));
+    t.step(3);
+  };
+  const Button& control = t.component<Button>("Canvas/Control");
+  stroke({150, 150}, {900, 150});
+  EXPECT_TRUE(control.interactable) << "began on the button";
+  stroke({400, 500}, {1000, 500});
+  EXPECT_FALSE(control.interactable) << "began on open screen";
 }
 
 std::string pagedMessages(int count) {
