@@ -1,20 +1,12 @@
 #include "game/ball/invertControlSetting.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/scene/SceneManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/flow/SceneNames.h"
-#include "game/flow/Show.h"
 
 namespace zq {
-
-void invertControlSetting::start() {
-  a = 0.0f;
-  startCounting = false;
-}
 
 void invertControlSetting::update() {
   const InputState* input = world().service<InputState>();
@@ -43,20 +35,11 @@ void invertControlSetting::SetGraphicsToHigh() {
   leave();
 }
 
-void invertControlSetting::leave() {
-  world().prefs().writeString(prefkey::SceneToLoad, scene::StartMenu);
-  startCounting = true;
-  show(fade);
-  if (AudioSource* sound = object().getComponent<AudioSource>()) sound->play();
-}
-
-void invertControlSetting::change() { world().scenes().loadScene(world().prefs().readString(prefkey::SceneToLoad)); }
+void invertControlSetting::leave() { leaveFor(scene::StartMenu); }
 
 void invertControlSetting::describe(Describer<invertControlSetting>& d) {
-  describeCounter(d);
-  d.field("startCounting", &invertControlSetting::startCounting)
-      .field("fade", &invertControlSetting::fade)
-      .operation("InvertControls", &invertControlSetting::InvertControls)
+  describeFade(d);
+  d.operation("InvertControls", &invertControlSetting::InvertControls)
       .operation("GoBack", &invertControlSetting::GoBack)
       .operation("SetGraphicsToLow", &invertControlSetting::SetGraphicsToLow)
       .operation("SetGraphicsToHigh", &invertControlSetting::SetGraphicsToHigh);

@@ -6,18 +6,12 @@
 // The screen's sound is the AudioSource on this component's object, if there is one.
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "game/flow/TimedSceneChange.h"
 
 namespace zq {
 
-class invertControlSetting : public TimedSceneChange {
+class invertControlSetting : public FadeOutSceneChange {
  public:
-  /// The fade runs.
-  bool startCounting = false;
-  Ref<SceneObject> fade;
-
-  void start() override;
   void update() override;
 
   void InvertControls();
@@ -26,11 +20,6 @@ class invertControlSetting : public TimedSceneChange {
   void SetGraphicsToHigh();
 
   static void describe(Describer<invertControlSetting>& d);
-
- protected:
-  bool counting() const override { return startCounting; }
-  bool due() const override { return a >= 1.0f; }
-  void change() override;
 
  private:
   void leave();

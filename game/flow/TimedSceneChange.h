@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace zq {
@@ -50,6 +52,31 @@ class TimedSceneChange : public Component {
 
  private:
   bool requested_ = false;
+};
+
+/// A screen that leaves after a one-second fade started by a button: the button writes where
+/// to "SceneToLoad", shows the fade and plays the screen's sound (the AudioSource on this
+/// component's object, if any); at the first step with the counter at 1 the scene it names
+/// opens. Another press while fading does not restart the fade.
+class FadeOutSceneChange : public TimedSceneChange {
+ public:
+  /// A button started the fade.
+  bool startCounting = false;
+  Ref<SceneObject> fade;
+
+  void start() override;
+
+ protected:
+  bool counting() const override { return startCounting; }
+  bool due() const override { return a >= 1.0f; }
+  void change() override;
+  void leaveFor(std::string_view sceneName);
+
+  template <class T>
+  static void describeFade(Describer<T>& d) {
+    describeCounter(d);
+    d.template field<bool>("startCounting", &T::startCounting).template field<Ref<SceneObject>>("fade", &T::fade);
+  }
 };
 
 /// After `time`, writes `levelToLoad` to "SceneToLoad" and opens the loader scene "LoadAScene".

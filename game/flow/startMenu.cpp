@@ -5,17 +5,10 @@
 #include "engine/device/Device.h"
 #include "engine/input/InputState.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/scene/SceneManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/flow/SceneNames.h"
-#include "game/flow/Show.h"
 
 namespace zq {
-
-void startMenu::start() {
-  a = 0.0f;
-  startCounting = false;
-}
 
 void startMenu::update() {
   const InputState* input = world().service<InputState>();
@@ -39,22 +32,11 @@ void startMenu::LoadLevelSelector() {
 
 void startMenu::LoadSettings() { leaveFor(scene::Settings); }
 
-void startMenu::leaveFor(std::string_view sceneName) {
-  world().prefs().writeString(prefkey::SceneToLoad, sceneName);
-  show(fade);
-  startCounting = true;
-  if (AudioSource* click = object().getComponent<AudioSource>()) click->play();
-}
-
-void startMenu::change() { world().scenes().loadScene(world().prefs().readString(prefkey::SceneToLoad)); }
-
 void startMenu::QuitGame() { Device::of(world()).quit(); }
 
 void startMenu::describe(Describer<startMenu>& d) {
-  describeCounter(d);
-  d.field("startCounting", &startMenu::startCounting)
-      .field("fade", &startMenu::fade)
-      .field("bGMusic", &startMenu::bGMusic)
+  describeFade(d);
+  d.field("bGMusic", &startMenu::bGMusic)
       .operation("LoadLevelSelector", &startMenu::LoadLevelSelector)
       .operation("LoadSettings", &startMenu::LoadSettings)
       .operation("QuitGame", &startMenu::QuitGame);

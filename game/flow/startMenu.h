@@ -10,18 +10,14 @@
 
 namespace zq {
 
-class startMenu : public TimedSceneChange {
+class startMenu : public FadeOutSceneChange {
  public:
-  /// A button started the fade.
-  bool startCounting = false;
-  Ref<SceneObject> fade;
   /// The object holding the menu music's AudioSource.
   Ref<SceneObject> bGMusic;
 
   /// Volume the music loses per physics step of the fade.
   static constexpr float kMusicFade = 0.02f;
 
-  void start() override;
   void update() override;
   void physicsStep() override;
 
@@ -30,14 +26,6 @@ class startMenu : public TimedSceneChange {
   void QuitGame();
 
   static void describe(Describer<startMenu>& d);
-
- protected:
-  bool counting() const override { return startCounting; }
-  bool due() const override { return a >= 1.0f; }
-  void change() override;
-
- private:
-  void leaveFor(std::string_view sceneName);
 };
 
 }  // namespace zq
