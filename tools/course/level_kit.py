@@ -9,6 +9,10 @@ places, the pause, game-over and level-complete panels.
 from menu_kit import (GOLD, SOFT, WHITE, button, call, canvas, comp, full_screen, image, label, obj, rect, ref,
                       set_active, text)
 
+# The course levels in play order, with the titles their banners and the level selector show.
+COURSE_LEVELS = [("Level1", "First Roll"), ("Level2", "Windy Bend"), ("Level3", "Trap Alley"),
+                 ("Level4", "Narrow Ridge"), ("Level5", "Storm Run")]
+
 # ---------------------------------------------------------------------------------- the ball
 
 

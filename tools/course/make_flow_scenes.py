@@ -12,6 +12,7 @@ Every screen is laid out on the 1280 x 720 canvas. Run it from the repository ro
 changing a screen: python3 tools/course/make_flow_scenes.py
 """
 
+from level_kit import COURSE_LEVELS
 from menu_kit import (GOLD, LEFT, NIGHT, SOFT, WHITE, box, button, call, canvas, comp, fade, full_screen, image,
                       label, menu_camera, obj, rect, ref, screen, set_active, text, title, write_scene)
 
@@ -108,8 +109,8 @@ scene("Settings", screen([
            sprite="button_orange", size=30),
     button("high", "HighButton", 680, 320, 420, 84, "High quality", settings_calls("SetGraphicsToHigh"),
            sprite="button_green", size=30),
-    button("erase", "EraseButton", 680, 220, 420, 84, "Erase saved game", [set_active("confirm", True)],
-           sprite="button_red", size=30),
+    button("erase", "EraseButton", 460, 60, 360, 80, "Erase saved game", [set_active("confirm", True)],
+           sprite="button_red", size=28),
     button("back", "BackButton", 180, 60, 260, 80, "Back", settings_calls("GoBack"), sprite="button_grey"),
     button("quit", "QuitButton", 840, 60, 260, 80, "Quit game", [call("settings", "ExitManager", "QuitGame")],
            sprite="button_red"),
@@ -138,7 +139,6 @@ skin = {"box": {"fontSize": 40, "textColor": [1, 0.84, 0.2, 1], "background": [0
         "button": {"fontSize": 36, "textColor": [1, 1, 1, 1], "background": [0.25, 0.6, 0.3, 1],
                    "sprite": "button_green", "alignment": 4}}
 scene("Controls", screen([
-    text("explain", 140, 250, 1000, 50, "The choice shows in every level from its next start.", 28, SOFT),
     text("back", 140, 20, 1000, 44, "Esc or Back returns to the start menu", 26, SOFT),
 ], extra=[obj("choice", "ControlChoice", comps=[comp("inputChoice", settingSkin=skin)])]))
 
@@ -172,26 +172,26 @@ scene("StartNewScene", screen([
 
 # ---------------------------------------------------------------------------------- level selector
 
-COURSE_LEVELS = ["Level1", "Level2", "Level3", "Level4", "Level5"]
 CHAPTER_FIRST_LEVEL = [1, 16, 31, 46]
 
 
 def lock_overlay(id_, x, y, w, h, level_to_unlock, words="Locked"):
     """Covers what it locks (and takes its clicks) until a finish opens that level."""
-    return obj(id_, id_[0].upper() + id_[1:], comps=[rect(x, y, w, h), image((0.1, 0.1, 0.14, 0.88), "panel"),
+    return obj(id_, id_[0].upper() + id_[1:], comps=[rect(x, y, w, h), image((0.1, 0.1, 0.14, 0.96), "panel"),
                                                      comp("destroyLockedBtn", levelToUnlock=level_to_unlock)],
                children=[obj(id_ + "Text", "Text", comps=[rect(0, 0, w, h), label(words, 28, SOFT)])])
 
 
 level_widgets = []
-for i, level in enumerate(COURSE_LEVELS):
+for i, (level, level_title) in enumerate(COURSE_LEVELS):
     x = 130 + i * 210
     level_widgets.append(button(f"level{i + 1}", f"{level}Button", x, 230, 180, 180, str(i + 1),
                                 [call("selector", "MainMenu", "LoadLevel", level)], sprite="button_green", size=72))
+    level_widgets.append(text(f"level{i + 1}Title", x - 15, 190, 210, 36, level_title, 24, SOFT))
     if i > 0:
         level_widgets.append(lock_overlay(f"lock{i + 1}", x, 230, 180, 180, i + 1))
 chapter_panels = [obj("ch1", "Chapter1", active=False, comps=[rect(0, 0, 1280, 720)], children=level_widgets + [
-    text("ch1Hint", 140, 160, 1000, 44, "Finish a level to open the next.", 28, SOFT)])]
+    text("ch1Hint", 140, 130, 1000, 44, "Finish a level to open the next.", 28, SOFT)])]
 for n in range(2, 5):
     chapter_panels.append(obj(f"ch{n}", f"Chapter{n}", active=False, comps=[rect(0, 0, 1280, 720)], children=[
         text(f"ch{n}Text", 140, 280, 1000, 60, f"Chapter {n}: new courses are on their way.", 34, SOFT)]))
@@ -281,6 +281,8 @@ challenges = full_screen("challenges", "Challenges", (0.04, 0.06, 0.12, 0.94), a
         comp("level_lock_unlock", **{f"img{i}": ref(f"lockImage{i}") for i in range(1, 11)})])])
 
 garage_ui = [
+    box("listBacking", 20, 20, 360, 620, (0.07, 0.1, 0.2, 0.78)),
+    box("statsBacking", 975, 10, 285, 610, (0.07, 0.1, 0.2, 0.78)),
     text("garageTitle", 40, 630, 400, 70, "Garage", 56, GOLD, LEFT),
     obj("walletIcon", "WalletIcon", comps=[rect(1080, 650, 44, 44), image((0.35, 0.9, 1, 1), "diamond")]),
     text("wallet", 1130, 645, 120, 54, "0", 34, WHITE, LEFT),

@@ -18,7 +18,7 @@ import json
 import math
 import os
 
-from level_kit import SPLASH_TEMPLATE, button_set, inst, level_objects
+from level_kit import COURSE_LEVELS, SPLASH_TEMPLATE, button_set, inst, level_objects
 from menu_kit import (CONTENT, GOLD, SOFT, WHITE, button, call, comp, full_screen, image, label, obj, rect, ref,
                       set_active, text, write_scene)
 
@@ -43,6 +43,9 @@ def right(h):
 def along(h, size_along, size_across, height):
     """A box size with `size_along` on the heading's axis."""
     return [size_along, height, size_across] if fwd(h)[0] else [size_across, height, size_along]
+
+
+TITLES = dict(COURSE_LEVELS)
 
 
 class Course:
@@ -200,20 +203,20 @@ def trap_row(start, step, count, tags, first_side=1):
 lengths = {}
 
 # Level 1: two wide legs and a right turn; two traps far off the line.
-c = Course("Level1", "First Roll", "Level2", 1)
+c = Course("Level1", TITLES["Level1"], "Level2", 1)
 c.leg(36, 5, [("diamond", 8), ("trap", 14, "Hammer", 1), ("diamond", 20), ("gem", 28)], turn="E")
 c.leg(24, 5, [("checkpoint", 5), ("trap", 12, "Spear", -1), ("diamond", 16)])
 lengths[c.name] = c.write()
 
 # Level 2: three legs, a wind zone, a tilt zone and a side basin.
-c = Course("Level2", "Windy Bend", "Level3", 2)
+c = Course("Level2", TITLES["Level2"], "Level3", 2)
 c.leg(32, 4.5, [("diamond", 6), ("wind", 16), ("trap", 24, "Eaters", 1), ("basin", 20, -1, 20)], turn="E")
 c.leg(28, 4.5, [("checkpoint", 5), ("tilt", 12, 20), ("trap", 16, "Axe", -1), ("diamond", 22)], turn="E")
 c.leg(22, 4.5, [("checkpoint", 5), ("trap", 12, "SawBlade", 1), ("gem", 16)])
 lengths[c.name] = c.write()
 
 # Level 3: turns to the left, a trap alley, a crate the reset window puts back.
-c = Course("Level3", "Trap Alley", "Level4", 3)
+c = Course("Level3", TITLES["Level3"], "Level4", 3)
 c.leg(40, 4, trap_row(8, 4, 7, ["Hammer", "Spear", "SawBlade"]) + [("diamond", 20), ("crate", 36, -1),
                                                                   ("basin", 24, 1, 30)], turn="Q")
 c.leg(30, 4, [("checkpoint", 5)] + trap_row(10, 4, 4, ["Axe", "Eaters"], -1) + [("gem", 20), ("tilt", 26, 30)],
@@ -222,7 +225,7 @@ c.leg(24, 4, [("checkpoint", 5), ("diamond", 10)] + trap_row(12, 3, 3, ["TrapCut
 lengths[c.name] = c.write(sky={"fog": (0.62, 0.7, 0.8, 1), "sun_rotation": (40, 60, 0)})
 
 # Level 4: a narrow ridge turning both ways, wind twice, tilt twice.
-c = Course("Level4", "Narrow Ridge", "Level5", 4)
+c = Course("Level4", TITLES["Level4"], "Level5", 4)
 c.leg(30, 3.5, trap_row(6, 5, 4, ["Spear", "Hammer"]) + [("wind", 14), ("diamond", 24)], turn="E")
 c.leg(24, 3.5, [("checkpoint", 5), ("tilt", 10, 25)] + trap_row(12, 3, 3, ["Shock", "Axe"]) + [("basin", 14, 1, 18)],
       turn="Q")
@@ -232,7 +235,7 @@ c.leg(20, 3.5, [("checkpoint", 5), ("tilt", 8, 35), ("diamond", 12)] + trap_row(
 lengths[c.name] = c.write(sky={"fog": (0.75, 0.66, 0.55, 1), "sun_rotation": (25, 110, 0), "intensity": 0.9})
 
 # Level 5: five legs on a three-metre track under a storm sky, every kind of trap.
-c = Course("Level5", "Storm Run", "LevelSelector", 5)
+c = Course("Level5", TITLES["Level5"], "LevelSelector", 5)
 every = ["Hammer", "Spear", "Eaters", "Axe", "SawBlade", "TrapCutting", "Shock"]
 c.leg(36, 3, trap_row(6, 4, 7, every) + [("wind", 18), ("basin", 18, -1, 24)], turn="E")
 c.leg(28, 3, [("checkpoint", 5), ("tilt", 9, 30)] + trap_row(12, 3, 5, every[2:], -1) + [("diamond", 26)], turn="E")
@@ -254,15 +257,15 @@ pad += [inst("PlainDiamond", f"Diamond{i + 1}", f"Diamond{i + 1}", [x, 0.5, z], 
 
 
 def hand(id_, name, sprite, x, active):
-    return obj(id_, name, active=active, comps=[rect(x, 330, 160, 160), image((1, 1, 1, 0.9), sprite)])
+    return obj(id_, name, active=active, comps=[rect(x, 250, 160, 160), image((1, 1, 1, 0.9), sprite)])
 
 
 lessons = [
     hand("swipeRightHand", "SwipeRightHand", "arrow_right", 560, True),
     hand("swipeLeftHand", "SwipeLeftHand", "arrow_left", 560, False),
-    text("text1", 140, 230, 1000, 70, "Swipe right to turn the camera", 44, WHITE),
-    text("text2", 140, 230, 1000, 70, "Now swipe left to turn it back", 44, WHITE, active=False),
-    text("text3", 140, 330, 1000, 70, "Hold the arrows to roll the ball", 44, GOLD, active=False),
+    text("text1", 140, 160, 1000, 70, "Swipe right to turn the camera", 44, WHITE),
+    text("text2", 140, 160, 1000, 70, "Now swipe left to turn it back", 44, WHITE, active=False),
+    text("text3", 140, 300, 1000, 70, "Hold the arrows to roll the ball", 44, GOLD, active=False),
 ]
 tutorial_objects = [obj("course", "Course", pos=[0, 0, 0], children=pad)] + level_objects(
     "Tutorial", "LevelSelector", "StartMenu", controls=[button_set(shown=False, chosen_by_player=False)],
