@@ -6,8 +6,9 @@ places, the pause, game-over and level-complete panels.
     objects = course_objects + level_objects("Level 1", next_level="Level2", home="LevelSelector")
 """
 
-from menu_kit import (GOLD, SOFT, WHITE, button, call, canvas, comp, full_screen, image, label, obj, rect, ref,
-                      set_active, text)
+import course_kit
+from course_kit import ball_objects, inst, sound_and_effect_objects  # noqa: F401 (inst for the generators)
+from menu_kit import GOLD, SOFT, WHITE, button, call, canvas, comp, full_screen, image, label, obj, rect, ref
 
 # The course levels in play order, with the titles their banners and the level selector show.
 COURSE_LEVELS = [("Level1", "First Roll"), ("Level2", "Windy Bend"), ("Level3", "Trap Alley"),
@@ -16,63 +17,13 @@ COURSE_LEVELS = [("Level1", "First Roll"), ("Level2", "Windy Bend"), ("Level3", 
 # ---------------------------------------------------------------------------------- the ball
 
 
-def inst(template, id_, name, pos, tag=None, set_=None, rot=None, active=None):
-    o = {"template": template, "id": id_, "name": name, "position": pos}
-    if tag:
-        o["tag"] = tag
-    if rot is not None:
-        o["rotation"] = rot
-    if active is not None:
-        o["active"] = active
-    if set_:
-        o["set"] = set_
-    return o
-
-
-def ball_objects(next_level, start):
-    ball = obj("ball", "Ball", pos=start, tag="Ball", comps=[
-        comp("SphereCollider", radius=0.5, material={"name": "Ball", "friction": 0.6, "bounciness": 0.0}),
-        comp("RigidBody", mass=1, drag=0.4, angularDrag=0.6),
-        comp("MeshRenderer", mesh="sphere", material="BallDefault"),
-        comp("AudioSource", clip="diamond.wav"),
-        comp("BallController", **{
-            "ballSpeed": 7,
-            "yCamera": ref("camYaw"), "pauseMenu": ref("pauseMenu"), "pauseUI": ref("hud"),
-            "scoreText": ref("diamondLabel"),
-            "materials": ["BallDefault", "BallRed", "BallBlue"], "defalt": "BallDefault",
-            "ball1": "BallRed", "ball2": "BallBlue", "ball3": "BallDefault",
-            "ball4": "BallDefault", "ball5": "BallDefault", "ball6": "BallDefault",
-            "firstTimeLevelName": ref("levelName"), "nextLevel": next_level,
-            "h1": ref("h1"), "h2": ref("h2"), "h3": ref("h3"), "h4": ref("h4"),
-            "ballBreak": ref("ballBreak"), "ballPlayer": ref("ball"),
-            "trapsound": ref("sndTrap"), "crackSound": ref("sndCrack"), "shieldSound": ref("sndShield"),
-            "lightningSound": ref("sndLightning"), "flatBlastSound": ref("sndFlat"),
-            "fireBlastSound": ref("sndFire"), "levelCompSound": ref("sndLevel"),
-            "diamondCollectible": ref("ball"),
-            "hammerEffect": ref("fxHammer"), "spearEffect": ref("fxSpear"), "sawbladeEffect": ref("fxSaw"),
-            "CuttingEffect": ref("fxCutting"), "axeEffect": ref("fxAxe"), "eatersEffect": ref("fxEaters"),
-            "electricEffect": ref("fxShock"),
-            "splash": "Splash",
-            "gameOver": ref("gameOver"), "SkipLevel": ref("skipLevel"), "LevelComplete": ref("levelComplete"),
-            "fade": ref("fade"), "loadingText": ref("loadingText")})])
-    shards = obj("ballBreak", "BallBreak", pos=start, active=False, comps=[
-        comp("ParticleEffect", preset="BallShards", playOnAwake=True)])
-    return [ball, shards]
-
-
-def camera_objects(start, yaw=0):
-    return [
-        obj("camYaw", "CameraYaw", pos=start, rot=[0, yaw, 0], comps=[
-            comp("newCamRotator", ball=ref("ball"), leftBtn=ref("turnLeft"), rightBtn=ref("turnRight"))],
-            children=[obj("camPitch", "CameraPitch", pos=[0, 0, 0], comps=[comp("autoRotateX")], children=[
-                obj("camera", "Main Camera", pos=[0, 2.5, -6], rot=[12, 0, 0], tag="MainCamera",
-                    comps=[comp("Camera", fieldOfView=60)])])]),
-        obj("desktopControls", "DesktopControls", comps=[
-            comp("DesktopBallControls", ball=ref("ball"), cameraRotator=ref("camYaw")),
-            # A swipe across the screen (not on a control) turns the camera a quarter.
-            comp("SwipeDetector", onSwipeRight=[call("camYaw", "newCamRotator", "RightButtonUp")],
-                 onSwipeLeft=[call("camYaw", "newCamRotator", "LeftArrowUp")])]),
-    ]
+def camera_objects(start):
+    """The test course's camera rig and desktop controls, and a swipe across the screen (not on a
+    control) turns the camera a quarter; the sun comes with the level set-up."""
+    rig, desktop, _sun = course_kit.camera_objects(start)
+    desktop["components"].append(comp("SwipeDetector", onSwipeRight=[call("camYaw", "newCamRotator", "RightButtonUp")],
+                                      onSwipeLeft=[call("camYaw", "newCamRotator", "LeftArrowUp")]))
+    return [rig, desktop]
 
 
 def sun_objects(sky="Day", fog=(0.7, 0.78, 0.86, 1), sun_rotation=(50, -30, 0), intensity=1.1):
@@ -81,25 +32,6 @@ def sun_objects(sky="Day", fog=(0.7, 0.78, 0.86, 1), sun_rotation=(50, -30, 0), 
         obj("levelSetup", "LevelSetup", comps=[comp("Level_Controller", skyBoxMat=sky, fogColor=list(fog),
                                                     directionLPos=[0, 20, 0], directionLRotation=list(sun_rotation),
                                                     directionLightTransform=ref("sun"), intensityValue=intensity)]),
-    ]
-
-
-SOUNDS = [("sndTrap", "TrapSound", "trap.wav"), ("sndCrack", "CrackSound", "crack.wav"),
-          ("sndShield", "ShieldSound", "shield.wav"), ("sndLightning", "LightningSound", "lightning.wav"),
-          ("sndFlat", "FlatBlastSound", "flat_blast.wav"), ("sndFire", "FireBlastSound", "fire_blast.wav"),
-          ("sndLevel", "LevelCompleteSound", "level_complete.wav")]
-EFFECTS = [("fxHammer", "HammerHit"), ("fxSpear", "SpearHit"), ("fxSaw", "SawBladeHit"),
-           ("fxCutting", "CuttingHit"), ("fxAxe", "AxeHit"), ("fxEaters", "EatersHit"),
-           ("fxShock", "ElectricHit")]
-
-
-def sound_and_effect_objects():
-    return [
-        obj("sounds", "Sounds", children=[
-            inst("EffectSound", i, n, [0, 0, 0], set_={"AudioSource": {"clip": c}}) for i, n, c in SOUNDS]),
-        obj("effects", "Effects", children=[
-            inst("HitEffect", i, n, [0, 0, 0], set_={"ParticleEffect": {"preset": n}}) for i, n in EFFECTS]),
-        obj("ads", "Ads", comps=[comp("AdsHandler"), comp("MediationAdManager"), comp("AdCallRefScene2")]),
     ]
 
 
@@ -194,12 +126,12 @@ def level_canvas(level_title, home, controls=None, complete_buttons=None, extra=
     return canvas(screen_objects[:1] + (extra or []) + screen_objects[1:])
 
 
-def level_objects(level_title, next_level, home, start=(0, 0.5, 0), yaw=0, controls=None, complete_buttons=None,
+def level_objects(level_title, next_level, home, start=(0, 0.5, 0), controls=None, complete_buttons=None,
                   sky=None, screen_extra=None):
     """The ball, camera rig, sun, sounds, effects, flow buttons and screen of a course-like scene.
     `screen_extra` widgets sit over the HUD and under the panels."""
     start = list(start)
-    return (ball_objects(next_level, start) + camera_objects(start, yaw) + sun_objects(**(sky or {})) +
+    return (ball_objects("levelName", next_level, start) + camera_objects(start) + sun_objects(**(sky or {})) +
             sound_and_effect_objects() +
             [obj("flow", "Flow", comps=[comp("MainMenu", Loading=ref("loadingText"))]),
              level_canvas(level_title, home, controls, complete_buttons, screen_extra)])

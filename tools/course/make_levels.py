@@ -29,6 +29,7 @@ FRAME = 0.02       # (s) headless frame
 CORNER_EXTRA = 2   # (m) a corner pad is this much wider than its widest leg
 PIECE = 8          # (m) longest track piece
 BALL_Y = 0.5
+BRIDGE_HALF = 6    # (m) each half of a collapsing bridge; the gap is twice that
 
 
 def fwd(h):
@@ -73,8 +74,11 @@ class Course:
         f, r = fwd(h), right(h)
         return [self.at[0] + f[0] * d + r[0] * o, self.at[1] + f[1] * d + r[1] * o]
 
-    def _track(self, a, b, width):
-        """Track pieces from distance a to b along the heading."""
+    def _track(self, a, b, width, gaps=()):
+        """Track pieces from distance a to b along the heading, leaving out the gaps (from, to)."""
+        for g0, g1 in sorted(gaps):
+            self._track(a, g0, width)
+            a = g1
         length = b - a
         n = max(1, math.ceil(length / PIECE - 1e-9))
         for k in range(n):
@@ -90,11 +94,12 @@ class Course:
         """A straight leg of `length` (m) from where the ball rests; `turn` "E" or "Q" ends it at a
         corner wall, None at the goal."""
         start_of_track = -3.0 if self.legs == 0 else self.track_from
+        gaps = [(item[2], item[2] + 2 * BRIDGE_HALF) for item in items if item[0] == "bridge"]
         for item in items:
             self._item(item, width)
         if turn:
             c = max(width, next_width or width) + CORNER_EXTRA
-            self._track(start_of_track, length - c / 2, width)
+            self._track(start_of_track, length - c / 2, width, gaps)
             x, z = self._point(length)
             pad = self._id("Corner")
             self.objects.append(inst("TrackPiece", pad, pad, [x, -0.5, z], set_={"BoxCollider": {"size": [c, 1, c]},
@@ -104,7 +109,7 @@ class Course:
             self.objects.append(inst("Wall", wall, wall, [wx, 1, wz],
                                      set_={"BoxCollider": {"size": along(self.heading, 1, c, 2)}}))
         else:
-            self._track(start_of_track, length + 2.0, width)
+            self._track(start_of_track, length + 2.0, width, gaps)
             self._goal(length, width)
         hold = math.ceil(length / SPEED / FRAME) + SLACK
         self.events.append({"frame": self.frame, "type": "keyDown", "key": "W"})
@@ -174,8 +179,104 @@ class Course:
             name = self._id("Basin")
             self.objects.append(inst("Water", name, name, [x, -3.2, z], tag="Splash",
                                      set_={"BoxCollider": {"size": along(self.heading, length, 7, 1)}}))
+        elif kind == "gate":  # ("gate", d_switch, d_gate): rolling over the switch opens it for 5 s
+            self._gate(d, item[2], width)
+        elif kind == "bridge":  # ("bridge", d_switch, d_gap): the switch drops the bridge over the gap for 5 s
+            self._bridge(d, item[2], width)
+        elif kind == "blade":  # ("blade", d, side, clip, tag, reach): a spinning trap beside the track
+            self._blade(d, item[2], item[3], item[4], width, item[5] if len(item) > 5 else 0.0)
+        elif kind == "platform":  # ("platform", d, side): a platform sliding out to an island with a gem
+            self._platform(d, item[2], width)
         else:
             raise ValueError(f"unknown item {item}")
+
+    def _frame(self, id_, d, lateral=0.0, turned=False, children=()):
+        """An empty object on the track, its local +z along the heading (+x to the right, or to
+        the left when `turned`), holding `children` in those axes."""
+        x, z = self._point(d, lateral)
+        return obj(id_, id_, pos=[x, 0, z], rot=[0, (self.heading + (180 if turned else 0)) % 360, 0],
+                   children=list(children))
+
+    def _switch(self, id_, d, width, component):
+        x, z = self._point(d)
+        return obj(id_, id_, pos=[x, 0.1, z], comps=[
+            comp("BoxCollider", size=along(self.heading, 1.0, width - 1, 0.4), isTrigger=True),
+            comp("MeshRenderer", mesh="cylinder", material="Switch"), component])
+
+    def _sound(self, id_, d):
+        x, z = self._point(d)
+        return obj(id_, id_, pos=[x, 1, z], comps=[comp("AudioSource", clip="door.wav")])
+
+    def _gate(self, d_switch, d_gate, width):
+        g = self._id("Gate")
+
+        def wing(side, x, controller):
+            return obj(f"{g}{side}", f"{g} {side}", pos=[x, 0, 0], comps=[comp("Animator", controller=controller)],
+                       children=[obj(f"{g}{side}Panel", "Panel", pos=[-x / 2, 1, 0], comps=[
+                           comp("BoxCollider", size=[width / 2, 2, 0.3]), comp("MeshRenderer", mesh="cube", material="Gate")])])
+        self.objects += [
+            self._sound(g + "Sound", d_gate),
+            self._switch(g + "Switch", d_switch, width, comp("SingleButton_OpenGate", **{
+                "gate1": ref(g + "Left"), "gate2": ref(g + "Right"), "DoorSound": ref(g + "Sound"),
+                "ButtonSound": ref("sndSwitch")})),
+            self._frame(g, d_gate, children=[wing("Left", -width / 2, "GateWingLeft"),
+                                              wing("Right", width / 2, "GateWingRight")])]
+
+    def _bridge(self, d_switch, d_gap, width):
+        b = self._id("Bridge")
+
+        def half(id_, d, turned):
+            deck = obj(id_ + "Deck", "Deck", pos=[0, -0.25, BRIDGE_HALF / 2], comps=[
+                comp("BoxCollider", size=[width, 0.5, BRIDGE_HALF], material={"name": "Track", "friction": 0.6,
+                                                                               "bounciness": 0.0}),
+                comp("MeshRenderer", mesh="cube", material="Bridge")])
+            return self._frame(id_ + "Hinge", d, turned=turned, children=[
+                obj(id_, "Half", comps=[comp("Animator", controller="BridgeHalf")], children=[deck])])
+        x, z = self._point(d_switch)
+        self.objects += [
+            obj(b + "Base", b + "Base", pos=[x, 0.02, z], comps=[comp("MeshRenderer", mesh="cylinder", material="SwitchBase")]),
+            self._sound(b + "Sound", d_gap + BRIDGE_HALF),
+            self._switch(b + "Switch", d_switch, width, comp("SingleButton_CollapseBridze", **{
+                "gate1": ref(b + "Near"), "gate2": ref(b + "Far"), "DoorSound": ref(b + "Sound"),
+                "ButtonSound": ref("sndSwitch"), "Base": ref(b + "Base")})),
+            half(b + "Near", d_gap, False),
+            half(b + "Far", d_gap + 2 * BRIDGE_HALF, True)]
+
+    def _blade(self, d, side, clip, tag, width, reach):
+        b = self._id("Blade")
+        setter = {"blade_col1": "AnimationClipSpeed", "blade2": "AnimationClipSpeed1", "arm": "AnimationClipSpeed2"}[clip]
+        self.objects.append(self._frame(b + "Frame", d, children=[
+            obj(b, b, pos=[side * (width / 2 + 0.6), 0.6 - reach, 0], tag=tag, comps=[
+                comp("ClipPlayer", clips="Blades", clip=clip), comp(setter, anim=ref(b), animSpeed=1.5)], children=[
+                obj(b + "Disc", "Disc", pos=[0, reach, 0], tag=tag, comps=[
+                    comp("SphereCollider", radius=0.5), comp("MeshRenderer", mesh="cylinder", material="Blade")])])]))
+
+    def _platform(self, d, side, width):
+        p = self._id("Platform")
+        # Turned so that the platform's slide (+x of its frame) leads away from the track.
+        self.objects.append(self._frame(p, d, lateral=side * (width / 2 + 1.0), turned=side < 0, children=[
+            obj(p + "Slider", "SlidingPlatform", comps=[comp("Animator", controller="Toggle"), comp("ToggelMove")],
+                children=[obj(p + "Floor", "Floor", pos=[0, -0.25, 0], comps=[
+                    comp("BoxCollider", size=[2, 0.5, 3]), comp("MeshRenderer", mesh="cube", material="Platform"),
+                    comp("PlayformMove")])]),
+            obj(p + "Island", "Island", pos=[10, -0.5, 0], comps=[comp("BoxCollider", size=[4, 1, 4]),
+                                                               comp("MeshRenderer", mesh="cube", material="Track")]),
+            inst("PersistentDiamond", p + "Gem", "Gem", [10, 0.5, 0],
+                 set_={"DiamondPickup": {"diamond": f"{self.name}{p}Gem"}})]))
+        self.points += [self._point(d, side * (width / 2 + 14))]
+
+    def storm(self):
+        """A thunderstorm wandering over the whole course, with rain and lightning."""
+        xs = [p[0] for p in self.points]
+        zs = [p[1] for p in self.points]
+        return obj("storm", "Thunderstorm", pos=[(min(xs) + max(xs)) / 2, 16, (min(zs) + max(zs)) / 2], comps=[
+            comp("thunderstorm", minimumX=min(xs), maximumX=max(xs), minimumZ=min(zs), maximumZ=max(zs)),
+            comp("AudioSource", volume=0.8), comp("MeshRenderer", mesh="sphere", material="StormCloud"),
+            comp("Lightning", offMin=2, offMax=6, lightning=ref("flash"), Thunder=["thunder.wav"]),
+            comp("ParticleEffect", preset="Rain", loop=True, playOnAwake=True, rate=60, lifetime=1.6, speed=10, spread=8,
+                 direction=[0, -1, 0], size=0.05, maxParticles=120)],
+            children=[obj("flash", "Flash", pos=[0, -2, 0], active=False, comps=[
+                comp("Light", type=1, intensity=6, range=40), comp("MeshRenderer", mesh="cylinder", material="Lightning")])])
 
     def lake(self):
         xs = [p[0] for p in self.points]
@@ -184,9 +285,11 @@ class Course:
         size = [max(xs) - min(xs) + 60, 1, max(zs) - min(zs) + 60]
         return inst("Water", "Lake", "Lake", [cx, -3.5, cz], tag="WaterSplash", set_={"BoxCollider": {"size": size}})
 
-    def write(self, sky=None):
-        objects = [obj("course", "Course", pos=[0, 0, 0], children=self.objects + [self.lake()])]
+    def write(self, sky=None, storm=False):
+        extra = [self.storm()] if storm else []
+        objects = [obj("course", "Course", pos=[0, 0, 0], children=self.objects + [self.lake()] + extra)]
         objects += level_objects(self.title, self.next_level, "LevelSelector", sky=sky)
+        objects.append(obj("sndSwitch", "SwitchSound", comps=[comp("AudioSource", clip="switch.wav")]))
         write_scene(self.name, objects, templates=[SPLASH_TEMPLATE])
         script = os.path.join(CONTENT, "inputs", f"{self.name}-win.json")
         with open(script, "w") as f:
@@ -208,41 +311,52 @@ c.leg(36, 5, [("diamond", 8), ("trap", 14, "Hammer", 1), ("diamond", 20), ("gem"
 c.leg(24, 5, [("checkpoint", 5), ("trap", 12, "Spear", -1), ("diamond", 16)])
 lengths[c.name] = c.write()
 
-# Level 2: three legs, a wind zone, a tilt zone and a side basin.
+# Level 2: three legs, a wind zone, a timed gate, a tilt zone and a side basin.
 c = Course("Level2", TITLES["Level2"], "Level3", 2)
 c.leg(32, 4.5, [("diamond", 6), ("wind", 16), ("trap", 24, "Eaters", 1), ("basin", 20, -1, 20)], turn="E")
-c.leg(28, 4.5, [("checkpoint", 5), ("tilt", 12, 20), ("trap", 16, "Axe", -1), ("diamond", 22)], turn="E")
+c.leg(28, 4.5, [("checkpoint", 3), ("gate", 6, 22), ("tilt", 12, 20), ("trap", 17, "Axe", -1), ("diamond", 25)],
+      turn="E")
 c.leg(22, 4.5, [("checkpoint", 5), ("trap", 12, "SawBlade", 1), ("gem", 16)])
 lengths[c.name] = c.write()
 
-# Level 3: turns to the left, a trap alley, a crate the reset window puts back.
+# Level 3: turns to the left, a trap alley with blades spinning beside it, a crate the reset
+# window puts back.
 c = Course("Level3", TITLES["Level3"], "Level4", 3)
-c.leg(40, 4, trap_row(8, 4, 7, ["Hammer", "Spear", "SawBlade"]) + [("diamond", 20), ("crate", 36, -1),
-                                                                  ("basin", 24, 1, 30)], turn="Q")
-c.leg(30, 4, [("checkpoint", 5)] + trap_row(10, 4, 4, ["Axe", "Eaters"], -1) + [("gem", 20), ("tilt", 26, 30)],
-      turn="Q")
+c.leg(40, 4, trap_row(8, 4, 7, ["Hammer", "Spear", "SawBlade"]) + [
+    ("diamond", 20), ("crate", 36, -1), ("basin", 24, 1, 30),
+    ("blade", 16, 1, "blade_col1", "SawBlade"), ("blade", 30, -1, "blade2", "SawBlade")], turn="Q")
+c.leg(30, 4, [("checkpoint", 5)] + trap_row(10, 4, 4, ["Axe", "Eaters"], -1) + [
+    ("gem", 20), ("tilt", 26, 30), ("blade", 15, 1, "arm", "TrapCutting", 1.2)], turn="Q")
 c.leg(24, 4, [("checkpoint", 5), ("diamond", 10)] + trap_row(12, 3, 3, ["TrapCutting"]))
 lengths[c.name] = c.write(sky={"fog": (0.62, 0.7, 0.8, 1), "sun_rotation": (40, 60, 0)})
 
-# Level 4: a narrow ridge turning both ways, wind twice, tilt twice.
+# Level 4: a narrow ridge turning both ways: wind, tilt, a platform out to a gem island, and a
+# bridge that drops while the ball waits at the wall before it.
 c = Course("Level4", TITLES["Level4"], "Level5", 4)
-c.leg(30, 3.5, trap_row(6, 5, 4, ["Spear", "Hammer"]) + [("wind", 14), ("diamond", 24)], turn="E")
+c.leg(30, 3.5, trap_row(6, 5, 4, ["Spear", "Hammer"]) + [("wind", 14), ("diamond", 24), ("platform", 20, -1)],
+      turn="E")
 c.leg(24, 3.5, [("checkpoint", 5), ("tilt", 10, 25)] + trap_row(12, 3, 3, ["Shock", "Axe"]) + [("basin", 14, 1, 18)],
       turn="Q")
-c.leg(30, 3.5, [("checkpoint", 5), ("wind", 12)] + trap_row(18, 3, 4, ["SawBlade", "Eaters"]) + [("gem", 24)],
+c.leg(34, 3.5, [("bridge", 0, 12), ("checkpoint", 27)] + trap_row(28, 2, 3, ["SawBlade", "Eaters"]) + [("gem", 30)],
       turn="E")
-c.leg(20, 3.5, [("checkpoint", 5), ("tilt", 8, 35), ("diamond", 12)] + trap_row(14, 2, 2, ["TrapCutting"]))
+c.leg(20, 3.5, [("checkpoint", 5), ("tilt", 8, 35), ("diamond", 12), ("wind", 6)] + trap_row(14, 2, 2, ["TrapCutting"]))
 lengths[c.name] = c.write(sky={"fog": (0.75, 0.66, 0.55, 1), "sun_rotation": (25, 110, 0), "intensity": 0.9})
 
-# Level 5: five legs on a three-metre track under a storm sky, every kind of trap.
+# Level 5: five legs on a three-metre track under a thunderstorm: every kind of trap, blades,
+# a gate and a bridge.
 c = Course("Level5", TITLES["Level5"], "LevelSelector", 5)
 every = ["Hammer", "Spear", "Eaters", "Axe", "SawBlade", "TrapCutting", "Shock"]
-c.leg(36, 3, trap_row(6, 4, 7, every) + [("wind", 18), ("basin", 18, -1, 24)], turn="E")
-c.leg(28, 3, [("checkpoint", 5), ("tilt", 9, 30)] + trap_row(12, 3, 5, every[2:], -1) + [("diamond", 26)], turn="E")
+c.leg(36, 3, trap_row(6, 4, 7, every) + [("wind", 18), ("basin", 18, -1, 24), ("blade", 12, 1, "blade_col1", "SawBlade"),
+                                         ("blade", 26, -1, "blade2", "SawBlade")], turn="E")
+c.leg(28, 3, [("checkpoint", 3), ("gate", 6, 22), ("tilt", 9, 30)] + trap_row(12, 3, 3, every[2:], -1) +
+      [("diamond", 25)], turn="E")
 c.leg(24, 3, [("checkpoint", 5), ("wind", 10)] + trap_row(15, 2.5, 3, every[4:]) + [("gem", 22)], turn="Q")
-c.leg(28, 3, [("checkpoint", 5), ("tilt", 9, 15)] + trap_row(11, 3, 5, every) + [("basin", 14, 1, 20)], turn="Q")
-c.leg(24, 3, [("checkpoint", 5), ("tilt", 8, 35)] + trap_row(10, 2.5, 4, every[::-1]) + [("diamond", 6)])
-lengths[c.name] = c.write(sky={"fog": (0.36, 0.4, 0.48, 1), "sun_rotation": (20, -60, 0), "intensity": 0.6})
+c.leg(34, 3, [("bridge", 0, 12), ("checkpoint", 26), ("tilt", 28, 15)] + trap_row(27, 2, 3, every) +
+      [("basin", 14, 1, 20)], turn="Q")
+c.leg(24, 3, [("checkpoint", 5), ("tilt", 8, 35), ("blade", 14, 1, "arm", "TrapCutting", 1.2)] +
+      trap_row(10, 2.5, 4, every[::-1]) + [("diamond", 6)])
+lengths[c.name] = c.write(sky={"fog": (0.36, 0.4, 0.48, 1), "sun_rotation": (20, -60, 0), "intensity": 0.6},
+                          storm=True)
 
 # ---------------------------------------------------------------------------------- tutorial
 # A walled practice pad: swipe right, swipe left (each turns the camera too), then the hold

@@ -10,6 +10,8 @@ background and adds the menu camera:
 import json
 import os
 
+from course_kit import call, comp, obj, ref  # noqa: F401 (re-exported for the generators)
+
 WIDTH, HEIGHT = 1280, 720
 WHITE = (1, 1, 1, 1)
 GOLD = (1, 0.84, 0.2, 1)
@@ -21,46 +23,8 @@ LEFT = 3    # TextAnchor.MiddleLeft
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "content"))
 
 
-def ref(i):
-    return {"ref": i}
-
-
-def call(target, component, operation, argument=None):
-    b = {"target": target, "component": component, "operation": operation}
-    if argument is not None:
-        b["argument"] = argument
-    return b
-
-
 def set_active(target, on):
     return call(target, "GameObject", "SetActive", on)
-
-
-def comp(type_, enabled=None, **fields):
-    c = {"type": type_}
-    if enabled is not None:
-        c["enabled"] = enabled
-    if fields:
-        c["fields"] = fields
-    return c
-
-
-def obj(id_, name, comps=None, children=None, active=None, pos=None, rot=None, tag=None, scale=None):
-    o = {"id": id_, "name": name}
-    if tag:
-        o["tag"] = tag
-    if active is not None:
-        o["active"] = active
-    if pos is not None:
-        o["position"] = pos
-    if rot is not None:
-        o["rotation"] = rot
-    if scale is not None:
-        o["scale"] = scale
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
 
 
 def rect(x, y, w, h, pivot=(0, 0)):
