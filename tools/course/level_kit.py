@@ -8,7 +8,7 @@ places, the pause, game-over and level-complete panels.
 
 import course_kit
 from course_kit import ball_objects, inst, sound_and_effect_objects  # noqa: F401 (inst for the generators)
-from menu_kit import GOLD, SOFT, WHITE, button, call, canvas, comp, full_screen, image, label, obj, rect, ref
+from menu_kit import GOLD, SOFT, button, call, canvas, comp, full_screen, image, label, obj, rect, ref
 
 # The course levels in play order, with the titles their banners and the level selector show.
 COURSE_LEVELS = [("Level1", "First Roll"), ("Level2", "Windy Bend"), ("Level3", "Trap Alley"),
@@ -116,8 +116,8 @@ def level_canvas(level_title, home, controls=None, complete_buttons=None, extra=
             menu("home", "HomeButton", 160, "Home", home_calls, "button_grey")]),
         panel("gameOver", "GameOver", "Game Over", [
             menu("retry", "RetryButton", 330, "Retry", [call("ball", "BallController", "Retry")]),
-            obj("skipLevel", "SkipLevel", active=False, comps=[rect(490, 220, 300, 90), image(WHITE, "button_orange"),
-                                                              comp("Button")]),
+            button("skipLevel", "SkipLevel", 490, 220, 300, 90, "Skip level",
+                   [call("flow", "MainMenu", "LoadLevel", "NextCourse")], sprite="button_orange", active=False),
             menu("homeOver", "HomeButton", 110, "Home", home_calls, "button_grey")]),
         panel("levelComplete", "LevelComplete", "Level Complete", complete),
         full_screen("fade", "Fade", (0, 0, 0, 1), active=False),

@@ -7,6 +7,7 @@ The course flow, as a player meets it:
         -> Level1 -> (next) StartNewScene -> Level2 -> ...
   StartMenu -> Settings (controls and quality) -> Controls (buttons or joystick) -> back to StartMenu
   StartMenu -> Graphics (low or high)           StartMenu -> Garage (the level-list hub) -> Day_Car
+  a course level, lost twice -> (skip) NextCourse -> the level after it
 
 Every screen is laid out on the 1280 x 720 canvas. Run it from the repository root after
 changing a screen: python3 tools/course/make_flow_scenes.py
@@ -169,6 +170,12 @@ scene("StartNewScene", screen([
     title("Next level", y=430, size=84),
     text("explain", 140, 340, 1000, 60, "Get ready...", 34, SOFT),
 ], extra=[obj("handOver", "HandOver", comps=[comp("startPLevelAfterTime", time=1.5)])]))
+
+# The game-over panel's skip button: straight on to the level after the one lost.
+scene("NextCourse", screen([
+    title("Skipping ahead", y=430, size=84),
+    text("explain", 140, 340, 1000, 60, "On to the next level.", 34, SOFT),
+], extra=[obj("handOver", "HandOver", comps=[comp("loadNext")])]))
 
 # ---------------------------------------------------------------------------------- level selector
 
