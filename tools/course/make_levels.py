@@ -18,6 +18,7 @@ import json
 import math
 import os
 
+from course_kit import fit_meshes_to_boxes
 from level_kit import COURSE_LEVELS, SPLASH_TEMPLATE, button_set, inst, level_objects
 from menu_kit import (CONTENT, GOLD, SOFT, WHITE, button, call, comp, full_screen, image, label, obj, rect, ref,
                       set_active, text, write_scene)
@@ -290,7 +291,7 @@ class Course:
         objects = [obj("course", "Course", pos=[0, 0, 0], children=self.objects + [self.lake()] + extra)]
         objects += level_objects(self.title, self.next_level, "LevelSelector", sky=sky)
         objects.append(obj("sndSwitch", "SwitchSound", comps=[comp("AudioSource", clip="switch.wav")]))
-        write_scene(self.name, objects, templates=[SPLASH_TEMPLATE])
+        write_scene(self.name, fit_meshes_to_boxes(objects), templates=[SPLASH_TEMPLATE])
         script = os.path.join(CONTENT, "inputs", f"{self.name}-win.json")
         with open(script, "w") as f:
             json.dump({"events": self.events}, f, indent=1)
@@ -328,7 +329,7 @@ c.leg(40, 4, trap_row(8, 4, 7, ["Hammer", "Spear", "SawBlade"]) + [
 c.leg(30, 4, [("checkpoint", 5)] + trap_row(10, 4, 4, ["Axe", "Eaters"], -1) + [
     ("gem", 20), ("tilt", 26, 30), ("blade", 15, 1, "arm", "TrapCutting", 1.2)], turn="Q")
 c.leg(24, 4, [("checkpoint", 5), ("diamond", 10)] + trap_row(12, 3, 3, ["TrapCutting"]))
-lengths[c.name] = c.write(sky={"fog": (0.62, 0.7, 0.8, 1), "sun_rotation": (40, 60, 0)})
+lengths[c.name] = c.write(sky={"sky": "Overcast", "fog": (0.62, 0.7, 0.8, 1), "sun_rotation": (40, 60, 0)})
 
 # Level 4: a narrow ridge turning both ways: wind, tilt, a platform out to a gem island, and a
 # bridge that drops while the ball waits at the wall before it.
@@ -340,7 +341,8 @@ c.leg(24, 3.5, [("checkpoint", 5), ("tilt", 10, 25)] + trap_row(12, 3, 3, ["Shoc
 c.leg(34, 3.5, [("bridge", 0, 12), ("checkpoint", 27)] + trap_row(28, 2, 3, ["SawBlade", "Eaters"]) + [("gem", 30)],
       turn="E")
 c.leg(20, 3.5, [("checkpoint", 5), ("tilt", 8, 35), ("diamond", 12), ("wind", 6)] + trap_row(14, 2, 2, ["TrapCutting"]))
-lengths[c.name] = c.write(sky={"fog": (0.75, 0.66, 0.55, 1), "sun_rotation": (25, 110, 0), "intensity": 0.9})
+lengths[c.name] = c.write(sky={"sky": "Dusk", "fog": (0.75, 0.66, 0.55, 1), "sun_rotation": (25, 110, 0),
+                               "intensity": 0.9})
 
 # Level 5: five legs on a three-metre track under a thunderstorm: every kind of trap, blades,
 # a gate and a bridge.
@@ -355,8 +357,8 @@ c.leg(34, 3, [("bridge", 0, 12), ("checkpoint", 26), ("tilt", 28, 15)] + trap_ro
       [("basin", 14, 1, 20)], turn="Q")
 c.leg(24, 3, [("checkpoint", 5), ("tilt", 8, 35), ("blade", 14, 1, "arm", "TrapCutting", 1.2)] +
       trap_row(10, 2.5, 4, every[::-1]) + [("diamond", 6)])
-lengths[c.name] = c.write(sky={"fog": (0.36, 0.4, 0.48, 1), "sun_rotation": (20, -60, 0), "intensity": 0.6},
-                          storm=True)
+lengths[c.name] = c.write(sky={"sky": "Storm", "fog": (0.36, 0.4, 0.48, 1), "sun_rotation": (20, -60, 0),
+                               "intensity": 0.6}, storm=True)
 
 # ---------------------------------------------------------------------------------- tutorial
 # A walled practice pad: swipe right, swipe left (each turns the camera too), then the hold
@@ -390,7 +392,7 @@ tutorial_objects = [obj("course", "Course", pos=[0, 0, 0], children=pad)] + leve
              text1=ref("text1"), text2=ref("text2"), text3=ref("text3")),
         comp("SwipeDetector", onSwipeRight=[call("tutorial", "tutorial", "swipingRight")],
              onSwipeLeft=[call("tutorial", "tutorial", "swipingLeft")])])]
-write_scene("Tutorial", tutorial_objects, templates=[SPLASH_TEMPLATE])
+write_scene("Tutorial", fit_meshes_to_boxes(tutorial_objects), templates=[SPLASH_TEMPLATE])
 
 # ---------------------------------------------------------------------------------- level-list play scene
 # Day_Car holds every level of the home menu's list; the loader shows the one "LevelID" names.
@@ -447,6 +449,6 @@ day_objects = [obj("course", "Course", pos=[0, 0, 0], children=roots + [c.lake()
         comp("LevelProgression", levels=[ref(f"dot{i}") for i in range(5)],
              selectedImage=[ref(f"dotSelected{i}") for i in range(5)], levelText=[ref(f"dotLabel{i}") for i in range(5)],
              previousImage="circle")])]
-write_scene("Day_Car", day_objects, templates=[SPLASH_TEMPLATE])
+write_scene("Day_Car", fit_meshes_to_boxes(day_objects), templates=[SPLASH_TEMPLATE])
 
 print("wrote", ", ".join(f"{n} ({f} frames to win)" for n, f in lengths.items()))
