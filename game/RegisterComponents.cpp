@@ -10,6 +10,7 @@
 #include "game/ball/RegisterCameraRig.h"
 #include "game/course/RegisterCourse.h"
 #include "game/economy/RegisterEconomy.h"
+#include "game/flow/RegisterFlow.h"
 #include "game/services/RegisterServices.h"
 
 namespace zq {
@@ -25,6 +26,7 @@ void registerAllComponents() {
   registerCameraRigComponents();
   registerCourseComponents();
   registerBallComponents();
+  registerFlowComponents();
   registerEconomyComponents();
   registerServicesComponents();
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -446,71 +447,155 @@ std::vector<LoadError> buildTemplateAlone(const SceneTemplate& t, const SceneLoa
   return std::move(b.errors);
 }
 
+// Objects in the tree under `j` as the file writes it (a template instance counts as one).
+std::size_t countObjects(const json& j) {
+  std::size_t n = 1;
+  if (!j.is_object()) return n;
+  if (auto children = j.find("children"); children != j.end() && children->is_array()) {
+    for (const json& c : *children) n += countObjects(c);
+  }
+  return n;
+}
+
 }  // namespace
+
+struct SceneBuild::State {
+  enum class Stage { Parse, Roots, Done };
+
+  State(std::string t, std::string f, std::string name, int index, SceneLoader::TemplateLookup shared, bool all)
+      : text(std::move(t)),
+        file(std::move(f)),
+        sceneName(std::move(name)),
+        buildIndex(index),
+        sharedTemplates(std::move(shared)),
+        collectAll(all),
+        lookup([this](std::string_view n) -> const SceneTemplate* {
+          if (auto it = locals.find(n); it != locals.end()) return it->second.get();
+          return sharedTemplates ? sharedTemplates(n) : nullptr;
+        }),
+        builder(file, collectAll, lookup) {}
+
+  // Everything up to the first root object: the document, its keys and its own templates.
+  void parse() {
+    stage = Stage::Done;  // unless everything below holds
+    if (!parseJson(text, file, doc, result.errors)) return;
+    text = std::string();
+    if (!doc.is_object()) {
+      result.errors.push_back(LoadError{file, "", "", kindError("an object with \"objects\"", doc)});
+      return;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+      if (it.key() != "objects" && it.key() != "templates") {
+        result.errors.push_back(LoadError{file, "", it.key(), "unknown key (expected objects, templates)"});
+        if (!collectAll) return;
+      }
+    }
+    auto found = doc.find("objects");
+    if (found == doc.end() || !found->is_array()) {
+      result.errors.push_back(LoadError{file, "", "objects", "needs \"objects\": a list of objects"});
+      return;
+    }
+    objects = &*found;
+    if (auto templates = doc.find("templates"); templates != doc.end()) {
+      if (!templates->is_array()) {
+        result.errors.push_back(LoadError{file, "", "templates", "expected a list of templates"});
+        return;
+      }
+      for (const json& entry : *templates) {
+        auto t = readTemplateEntry(entry, file, result.errors);
+        if (!t) {
+          if (!collectAll) return;
+          continue;
+        }
+        if (!locals.emplace(t->name, t).second) {
+          result.errors.push_back(LoadError{file, t->name, "templates", "duplicate template name"});
+          if (!collectAll) return;
+        }
+      }
+    }
+    for (const auto& [name, t] : locals) {
+      for (LoadError& e : buildTemplateAlone(*t, lookup, collectAll)) result.errors.push_back(std::move(e));
+      if (!result.errors.empty() && !collectAll) return;
+    }
+    for (const json& o : *objects) totalObjects += countObjects(o);
+    scene = std::make_unique<Scene>(sceneName, buildIndex);
+    stage = Stage::Roots;
+  }
+
+  void buildRoots(std::size_t budget) {
+    std::size_t made = 0;
+    while (nextRoot < objects->size() && (made == 0 || made < budget)) {
+      const json& o = (*objects)[nextRoot++];
+      builder.buildObject(o, nullptr, scope, *scene, 0, "");
+      const std::size_t n = countObjects(o);
+      made += n;
+      builtObjects += n;
+      if (builder.failed()) break;
+    }
+    if (nextRoot < objects->size() && !builder.failed()) return;
+    builder.applyFields();
+    if (collectAll) builder.checkRequiredFields();
+    for (LoadError& e : builder.errors) result.errors.push_back(std::move(e));
+    if (result.errors.empty()) {
+      for (auto& [name, t] : locals) scene->addTemplate(t);
+      result.scene = std::move(scene);
+    }
+    builtObjects = totalObjects;
+    stage = Stage::Done;
+  }
+
+  std::string text;
+  std::string file;
+  std::string sceneName;
+  int buildIndex;
+  SceneLoader::TemplateLookup sharedTemplates;
+  bool collectAll;
+  std::map<std::string, std::shared_ptr<SceneTemplate>, std::less<>> locals;
+  SceneLoader::TemplateLookup lookup;
+  Builder builder;  // after lookup, which it refers to
+  Scope scope;
+  json doc;
+  const json* objects = nullptr;
+  std::size_t nextRoot = 0;
+  std::size_t totalObjects = 0;
+  std::size_t builtObjects = 0;
+  std::unique_ptr<Scene> scene;
+  SceneLoader::Result result;
+  Stage stage = Stage::Parse;
+};
+
+SceneBuild::SceneBuild(std::string text, std::string file, std::string sceneName, int buildIndex,
+                       SceneLoader::TemplateLookup sharedTemplates, bool collectAll)
+    : s_(std::make_unique<State>(std::move(text), std::move(file), std::move(sceneName), buildIndex,
+                                 std::move(sharedTemplates), collectAll)) {}
+
+SceneBuild::~SceneBuild() = default;
+
+bool SceneBuild::step(std::size_t objectBudget) {
+  switch (s_->stage) {
+    case State::Stage::Parse: s_->parse(); break;
+    case State::Stage::Roots: s_->buildRoots(objectBudget); break;
+    case State::Stage::Done: break;
+  }
+  return finished();
+}
+
+bool SceneBuild::finished() const { return s_->stage == State::Stage::Done; }
+
+float SceneBuild::progress() const {
+  if (finished()) return 1.0f;
+  if (s_->totalObjects == 0) return 0.0f;
+  return static_cast<float>(s_->builtObjects) / static_cast<float>(s_->totalObjects);
+}
+
+SceneLoader::Result SceneBuild::take() { return std::move(s_->result); }
 
 SceneLoader::Result SceneLoader::build(std::string_view text, const std::string& file, const std::string& sceneName,
                                        int buildIndex, const TemplateLookup& sharedTemplates, bool collectAll) {
-  Result result;
-  json doc;
-  if (!parseJson(text, file, doc, result.errors)) return result;
-  if (!doc.is_object()) {
-    result.errors.push_back(LoadError{file, "", "", kindError("an object with \"objects\"", doc)});
-    return result;
+  SceneBuild b(std::string(text), file, sceneName, buildIndex, sharedTemplates, collectAll);
+  while (!b.step(std::numeric_limits<std::size_t>::max())) {
   }
-  for (auto it = doc.begin(); it != doc.end(); ++it) {
-    if (it.key() != "objects" && it.key() != "templates") {
-      result.errors.push_back(LoadError{file, "", it.key(), "unknown key (expected objects, templates)"});
-      if (!collectAll) return result;
-    }
-  }
-  auto objects = doc.find("objects");
-  if (objects == doc.end() || !objects->is_array()) {
-    result.errors.push_back(LoadError{file, "", "objects", "needs \"objects\": a list of objects"});
-    return result;
-  }
-
-  auto scene = std::make_unique<Scene>(sceneName, buildIndex);
-  std::map<std::string, std::shared_ptr<SceneTemplate>, std::less<>> locals;
-  if (auto templates = doc.find("templates"); templates != doc.end()) {
-    if (!templates->is_array()) {
-      result.errors.push_back(LoadError{file, "", "templates", "expected a list of templates"});
-      return result;
-    }
-    for (const json& entry : *templates) {
-      auto t = readTemplateEntry(entry, file, result.errors);
-      if (!t) {
-        if (!collectAll) return result;
-        continue;
-      }
-      if (!locals.emplace(t->name, t).second) {
-        result.errors.push_back(LoadError{file, t->name, "templates", "duplicate template name"});
-        if (!collectAll) return result;
-      }
-    }
-  }
-
-  const TemplateLookup lookup = [&](std::string_view name) -> const SceneTemplate* {
-    if (auto it = locals.find(name); it != locals.end()) return it->second.get();
-    return sharedTemplates ? sharedTemplates(name) : nullptr;
-  };
-  for (const auto& [name, t] : locals) {
-    for (LoadError& e : buildTemplateAlone(*t, lookup, collectAll)) result.errors.push_back(std::move(e));
-    if (!result.errors.empty() && !collectAll) return result;
-  }
-
-  Builder b(file, collectAll, lookup);
-  Scope scope;
-  for (const json& o : *objects) {
-    b.buildObject(o, nullptr, scope, *scene, 0, "");
-    if (b.failed()) break;
-  }
-  b.applyFields();
-  if (collectAll) b.checkRequiredFields();
-  for (LoadError& e : b.errors) result.errors.push_back(std::move(e));
-  if (!result.errors.empty()) return result;
-  for (auto& [name, t] : locals) scene->addTemplate(t);
-  result.scene = std::move(scene);
-  return result;
+  return b.take();
 }
 
 std::shared_ptr<SceneTemplate> SceneLoader::parseTemplateFile(std::string_view text, const std::string& file,

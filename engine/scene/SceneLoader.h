@@ -41,4 +41,29 @@ class SceneLoader {
   static std::vector<LoadError> checkTemplate(const SceneTemplate& t, const TemplateLookup& sharedTemplates);
 };
 
+/// A scene built a part at a time, for loads in the background: the first step parses the
+/// text, each later step builds root objects (with everything under them) until it has made
+/// about the objects it was given, and the step that builds the last root finishes the scene.
+/// The result is the same as SceneLoader::build's.
+class SceneBuild {
+ public:
+  SceneBuild(std::string text, std::string file, std::string sceneName, int buildIndex,
+             SceneLoader::TemplateLookup sharedTemplates, bool collectAll = false);
+  ~SceneBuild();
+  SceneBuild(const SceneBuild&) = delete;
+  SceneBuild& operator=(const SceneBuild&) = delete;
+
+  /// Goes on building; at least one root object per step after the parse. True once finished.
+  bool step(std::size_t objectBudget);
+  bool finished() const;
+  /// The share of the scene's objects built so far: 0 to 1.
+  float progress() const;
+  /// The result, once finished (taken once).
+  SceneLoader::Result take();
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
 }  // namespace zq

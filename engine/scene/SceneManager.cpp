@@ -13,6 +13,9 @@
 namespace zq {
 namespace fs = std::filesystem;
 
+AsyncSceneLoad::AsyncSceneLoad() = default;
+AsyncSceneLoad::~AsyncSceneLoad() = default;
+
 SceneManager::SceneManager(World& world) : world_(world) {}
 SceneManager::~SceneManager() = default;
 
@@ -114,18 +117,27 @@ std::string SceneManager::sceneFile(std::string_view name) const {
   return (fs::path(contentDir_) / "scenes" / (std::string(name) + ".json")).string();
 }
 
-SceneManager::Built SceneManager::buildScene(std::string_view name, bool collectAll) const {
-  Built out;
-  const std::string file = sceneFile(name);
-  std::string text;
+bool SceneManager::sceneText(std::string_view name, std::string& text, std::vector<LoadError>& errors) const {
   if (auto it = sceneTexts_.find(name); it != sceneTexts_.end()) {
     text = it->second;
-  } else if (!readTextFile(file, text)) {
-    out.errors.push_back(LoadError{file, "", "", "cannot read the scene file"});
-    return out;
+    return true;
   }
-  auto result = SceneLoader::build(text, file, std::string(name), buildIndexOf(name),
-                                   [this](std::string_view n) { return sharedTemplate(n); }, collectAll);
+  const std::string file = sceneFile(name);
+  if (readTextFile(file, text)) return true;
+  errors.push_back(LoadError{file, "", "", "cannot read the scene file"});
+  return false;
+}
+
+SceneLoader::TemplateLookup SceneManager::sharedLookup() const {
+  return [this](std::string_view n) { return sharedTemplate(n); };
+}
+
+SceneManager::Built SceneManager::buildScene(std::string_view name, bool collectAll) const {
+  Built out;
+  std::string text;
+  if (!sceneText(name, text, out.errors)) return out;
+  auto result = SceneLoader::build(text, sceneFile(name), std::string(name), buildIndexOf(name), sharedLookup(),
+                                   collectAll);
   out.scene = std::move(result.scene);
   out.errors = std::move(result.errors);
   return out;
@@ -190,22 +202,44 @@ bool SceneManager::loadNow(std::string_view name) {
   return true;
 }
 
-void SceneManager::applyPendingChange(Passkey<World>) {
-  if (async_ && !async_->done_) {
-    if (!async_->built_ && !async_->failed_) {
-      Built built = buildScene(async_->name_);
-      if (!built.scene) {
-        for (const LoadError& e : built.errors) Log::error("{}", e.text());
-        Log::error("scene '{}' not loaded; keeping '{}'", async_->name_, currentName());
-        async_->failed_ = true;
-        async_->done_ = true;
-      } else {
-        async_->built_ = std::move(built.scene);
-        async_->progress_ = 0.9f;
-      }
+void SceneManager::stepBackgroundLoad() {
+  AsyncSceneLoad& load = *async_;
+  std::vector<LoadError> errors;
+  if (!load.build_) {
+    std::string text;
+    if (sceneText(load.name_, text, errors)) {
+      load.build_ = std::make_unique<SceneBuild>(std::move(text), sceneFile(load.name_), load.name_,
+                                                 buildIndexOf(load.name_), sharedLookup());
     }
+  }
+  if (load.build_) {
+    load.build_->step(kBackgroundObjectsPerFrame);
+    load.progress_ = 0.9f * load.build_->progress();
+    if (!load.build_->finished()) return;
+    SceneLoader::Result result = load.build_->take();
+    load.build_.reset();
+    load.built_ = std::move(result.scene);
+    errors = std::move(result.errors);
+  }
+  if (load.built_) return;
+  for (const LoadError& e : errors) Log::error("{}", e.text());
+  Log::error("scene '{}' not loaded; keeping '{}'", load.name_, currentName());
+  load.failed_ = true;
+  load.done_ = true;
+}
+
+void SceneManager::applyPendingChange(Passkey<World>) {
+  if (async_ && !async_->done_ && !pending_.empty()) {
+    // The scene the load was for is being left: the plain change goes first.
+    Log::info("background load of '{}' given up for '{}'", async_->name_, pending_);
+    async_->build_.reset();
+    async_->built_.reset();
+    async_->failed_ = true;
+    async_->done_ = true;
+  }
+  if (async_ && !async_->done_) {
+    if (!async_->built_) stepBackgroundLoad();
     if (async_->built_ && async_->allowSceneActivation) {
-      pending_.clear();  // the background load supersedes a plain request in the same frame
       activate(std::move(async_->built_));
       async_->progress_ = 1.0f;
       async_->done_ = true;

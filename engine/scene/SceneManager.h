@@ -11,21 +11,29 @@
 
 #include "engine/core/Passkey.h"
 #include "engine/scene/LoadError.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneTemplate.h"
 
 namespace zq {
 
 class World;
 class Scene;
+class SceneBuild;
 
-/// A background load. The scene is built while it runs; it becomes active once
-/// allowSceneActivation is true (at the end of a frame).
+/// A background load. The scene is built a part at a time at the end of each frame (the file
+/// is read and parsed in the first, then kBackgroundObjectsPerFrame objects a frame), so the
+/// window keeps drawing; it becomes active once built and allowSceneActivation is true. A plain
+/// scene change asked for meanwhile gives the load up.
 class AsyncSceneLoad {
  public:
+  AsyncSceneLoad();
+  ~AsyncSceneLoad();
   const std::string& sceneName() const { return name_; }
-  /// 0 to 0.9 while building, 0.9 while held back, 1 when active.
+  /// 0 to 0.9 while building (the share of objects built), 0.9 while held back, 1 when active.
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
+  /// The load ended without a scene (the file did not load); the current scene stays.
+  bool failed() const { return failed_; }
   bool allowSceneActivation = true;
 
  private:
@@ -34,11 +42,15 @@ class AsyncSceneLoad {
   float progress_ = 0.0f;
   bool done_ = false;
   bool failed_ = false;
+  std::unique_ptr<SceneBuild> build_;
   std::unique_ptr<Scene> built_;
 };
 
 class SceneManager {
  public:
+  /// Objects a background load builds per frame.
+  static constexpr std::size_t kBackgroundObjectsPerFrame = 100;
+
   explicit SceneManager(World& world);
   ~SceneManager();
 
@@ -64,6 +76,8 @@ class SceneManager {
   bool reload();
   /// Starts a background load; null (logged) when refused. Owned by the manager.
   AsyncSceneLoad* loadSceneAsync(std::string_view name);
+  /// The newest background load (running or finished), or null before the first.
+  const AsyncSceneLoad* backgroundLoad() const { return async_; }
   /// Loads at once (app start, tests); false and logged on failure.
   bool loadNow(std::string_view name);
 
@@ -85,6 +99,11 @@ class SceneManager {
 
  private:
   bool refuse(std::string_view name) const;
+  /// The scene's text from memory or its file; false with the error added.
+  bool sceneText(std::string_view name, std::string& text, std::vector<LoadError>& errors) const;
+  SceneLoader::TemplateLookup sharedLookup() const;
+  /// One frame's share of the background load.
+  void stepBackgroundLoad();
   void activate(std::unique_ptr<Scene> scene);
 
   World& world_;

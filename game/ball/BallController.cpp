@@ -1,7 +1,5 @@
 #include "game/ball/BallController.h"
 
-#include <fmt/format.h>
-
 #include <glm/gtc/constants.hpp>
 
 #include <array>
@@ -20,6 +18,7 @@
 #include "engine/scene/SceneTemplate.h"
 #include "game/economy/SkinChange.h"
 #include "game/flow/PrefKeys.h"
+#include "game/flow/Show.h"
 #include "game/services/AdCallRefScene2.h"
 #include "game/services/AdsHandler.h"
 
@@ -69,10 +68,6 @@ const std::array<Trap, 7> kTraps{{
     {"Shock", &BallController::electricEffect, &BallController::lightningSound, &EffectsAudio::Lighting, 0.2f,
      "Shock touched"},
 }};
-
-void setShown(const Ref<SceneObject>& object, bool shown) {
-  if (SceneObject* o = object.get(); o && o->activeSelf() != shown) o->setActive(shown);
-}
 
 void play(const Ref<EffectsAudio>& sound, void (EffectsAudio::*op)()) {
   if (EffectsAudio* s = sound.get()) (s->*op)();
@@ -194,14 +189,7 @@ void BallController::readKeyboard(const InputState& input) {
   if (input.keyUp(Key::D)) rightButton = false;
 }
 
-void BallController::showDiamonds(int diamonds) {
-  Text* label = scoreText.get();
-  if (!label || (diamondsShown_ && diamonds == shownDiamonds_)) return;
-  fmt::format_int digits(diamonds);
-  label->text.assign(digits.data(), digits.size());
-  shownDiamonds_ = diamonds;
-  diamondsShown_ = true;
-}
+void BallController::showDiamonds(int diamonds) { diamondLabel_.show(scoreText.get(), diamonds); }
 
 void BallController::updateHealthIcons() {
   if (health <= 3) setShown(h4, false);
@@ -492,6 +480,21 @@ void BallController::PauseButtonPressed() {
   paused = true;
   setShown(pauseMenu, true);
   setShown(pauseUI, false);
+}
+
+void BallController::onAppPause(bool appPaused) {
+  if (appPaused) pauseInBackground();
+}
+
+void BallController::onAppFocus(bool focused) {
+  if (!focused) pauseInBackground();
+}
+
+void BallController::pauseInBackground() {
+  // As a phone game does: the level waits behind the pause menu until the player resumes. A
+  // level already won or lost has no pause.
+  if (healthOver || gameOverShown_ || startCounting) return;
+  PauseButtonPressed();
 }
 
 void BallController::ResumeBtn_Pressed() {

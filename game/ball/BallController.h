@@ -24,6 +24,7 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 #include "game/ball/EffectsAudio.h"
+#include "game/flow/NumberLabel.h"
 
 namespace zq {
 
@@ -179,6 +180,9 @@ class BallController : public Component {
   void onCollisionEnter(const Collision& collision) override;
   void onTriggerEnter(Collider& other) override;
   void onTriggerStay(Collider& other) override;
+  /// Going to the background or losing focus pauses the level.
+  void onAppPause(bool appPaused) override;
+  void onAppFocus(bool focused) override;
 
   static void describe(Describer<BallController>& d);
 
@@ -189,6 +193,7 @@ class BallController : public Component {
   Routine ChangeScene();
 
   void readKeyboard(const InputState& input);
+  void pauseInBackground();
   void applyDirectionForces();
   void fallAndRespawn();
   void Respawn();
@@ -214,8 +219,7 @@ class BallController : public Component {
   void shieldTimer() {}      // the shield clock and button
 
   int respawnCount_ = 0;
-  int shownDiamonds_ = 0;
-  bool diamondsShown_ = false;
+  NumberLabel diamondLabel_;
   bool gameOverPending_ = false;  // a GameOver routine waits
   bool gameOverShown_ = false;    // the panel opened for this death
 };

@@ -7,47 +7,28 @@
 
 namespace zq {
 
-void DesktopBallControls::press(BallController& b, Direction d) {
-  switch (d) {
-    case kUp: b.UpButtonStay(); break;
-    case kDown: b.DownButtonStay(); break;
-    case kLeft: b.LeftButtonStay(); break;
-    case kRight: b.RightButtonStay(); break;
-    default: break;
-  }
-}
-
-void DesktopBallControls::release(BallController& b, Direction d) {
-  switch (d) {
-    case kUp: b.UpButtonEscape(); break;
-    case kDown: b.DownButtonEscape(); break;
-    case kLeft: b.LeftButtonEscape(); break;
-    case kRight: b.RightButtonEscape(); break;
-    default: break;
-  }
-}
-
 void DesktopBallControls::update() {
   const InputState* input = world().service<InputState>();
   BallController* b = ball.get();
   if (!input || !b) return;
 
-  constexpr Key kArrows[kDirections] = {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow};
-  for (int d = 0; d < kDirections; ++d) {
-    if (input->keyDown(kArrows[d])) press(*b, static_cast<Direction>(d));
-    if (input->keyUp(kArrows[d])) release(*b, static_cast<Direction>(d));
+  // In BallDirection order: up, down, left, right.
+  constexpr Key kArrows[kBallDirections] = {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow};
+  for (int d = 0; d < kBallDirections; ++d) {
+    if (input->keyDown(kArrows[d])) pressDirection(*b, static_cast<BallDirection>(d));
+    if (input->keyUp(kArrows[d])) releaseDirection(*b, static_cast<BallDirection>(d));
   }
 
   const float x = input->gamepadAxis(kAnyGamepad, GamepadAxis::LeftX) + input->gamepadAxis(kAnyGamepad, GamepadAxis::DPadX);
   const float y = input->gamepadAxis(kAnyGamepad, GamepadAxis::LeftY) + input->gamepadAxis(kAnyGamepad, GamepadAxis::DPadY);
-  const bool held[kDirections] = {y > deadZone, y < -deadZone, x < -deadZone, x > deadZone};
-  for (int d = 0; d < kDirections; ++d) {
+  const HeldDirections held = {y > deadZone, y < -deadZone, x < -deadZone, x > deadZone};
+  for (std::size_t d = 0; d < held.size(); ++d) {
     if (held[d] == padHeld_[d]) continue;
     padHeld_[d] = held[d];
     if (held[d]) {
-      press(*b, static_cast<Direction>(d));
+      pressDirection(*b, static_cast<BallDirection>(d));
     } else {
-      release(*b, static_cast<Direction>(d));
+      releaseDirection(*b, static_cast<BallDirection>(d));
     }
   }
 

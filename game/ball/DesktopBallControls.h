@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/ball/BallDirections.h"
 
 namespace zq {
 
@@ -25,10 +26,7 @@ class DesktopBallControls : public Component {
   static void describe(Describer<DesktopBallControls>& d);
 
  private:
-  enum Direction { kUp, kDown, kLeft, kRight, kDirections };
-  bool padHeld_[kDirections] = {};
-  void press(BallController& b, Direction d);
-  void release(BallController& b, Direction d);
+  HeldDirections padHeld_{};
 };
 
 }  // namespace zq

@@ -15,8 +15,9 @@ double rms(const Samples& s) {
   return std::sqrt(sum / static_cast<double>(s.size()));
 }
 
-// What makes a sound usable in the game: it is heard, it does not clip, it is short, and it
-// starts and ends without a click (or, for a loop, joins itself without one).
+// What makes a sound usable in the game: it is heard, it does not clip, it is short (a loop, such
+// as the menu's music, a few seconds), and it starts and ends without a click (or, for a loop,
+// joins itself without one).
 TEST(Synth, EverySoundIsAudibleShortAndClickFree) {
   std::set<std::string> files;
   for (const SoundRecipe& r : soundRecipes()) {
@@ -26,7 +27,7 @@ TEST(Synth, EverySoundIsAudibleShortAndClickFree) {
     ASSERT_GT(s.size(), 100u);
     const double seconds = static_cast<double>(s.size()) / kRate;
     EXPECT_GE(seconds, 0.05);
-    EXPECT_LE(seconds, 3.0);
+    EXPECT_LE(seconds, r.loop ? 10.0 : 3.0);
     float peak = 0.0f;
     double step = 0.0;  // mean change between neighbouring samples
     for (std::size_t i = 0; i < s.size(); ++i) {

@@ -360,6 +360,30 @@ Samples water() {
   return s;
 }
 
+// The start menu's music: a music-box tune over a soft bass, looping every eight seconds. The
+// tails of the last notes ring on into the loop's start, as they would when it repeats.
+Samples menuMusic() {
+  constexpr double period = 8.0, beat = 0.5, tail = 1.5;
+  constexpr double A4 = 440.00, B4 = 493.88, D5 = 587.33, F5 = 698.46;
+  const double tune[] = {C5, E5, G5, E5, A4, C5, E5, C5, F4, A4, C5, F5, G4, B4, D5, B4};
+  const double bass[] = {C5 / 4, A4 / 4, F4 / 2, G4 / 2};
+  Samples s = silence(period + tail);
+  for (int k = 0; k < 16; ++k) mixInto(s, bell(tune[k], 1.2, 0.45), k * beat, k % 4 == 0 ? 0.7f : 0.5f);
+  for (int k = 0; k < 4; ++k) {
+    Oscillator osc, sub;
+    Samples pad = generate(2.0 + tail / 2, [&](double t) {
+      const double level = std::min(1.0, t / 0.3) * std::exp(-t / 1.6);
+      return level * (0.8 * osc.sine(bass[k]) + 0.2 * sub.triangle(bass[k] * 2.0));
+    });
+    mixInto(s, pad, 2.0 * k, 0.35f);
+  }
+  const std::size_t loop = static_cast<std::size_t>(frames(period));
+  for (std::size_t i = loop; i < s.size(); ++i) s[i - loop] += s[i];
+  s.resize(loop);
+  normalize(s, 0.45f);
+  return s;
+}
+
 // A storm's thunder: a crack and a long rolling rumble.
 Samples thunder() {
   Random rng(101);
@@ -471,6 +495,7 @@ const std::vector<SoundRecipe>& soundRecipes() {
       {"door.wav", "a gate or bridge moves", false, door},
       {"knock.wav", "a wooden plank knocks", false, knock},
       {"click.wav", "a button is pressed", false, click},
+      {"menu_music.wav", "the start menu's music (loops)", true, menuMusic},
   };
   return recipes;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneLoader.h"
@@ -139,6 +140,64 @@ TEST_F(SceneLoading, BackgroundLoadWaitsForActivation) {
   EXPECT_TRUE(load->isDone());
   EXPECT_NE(t.world.find("Second"), nullptr);
   EXPECT_EQ(t.world.find("First"), nullptr);
+}
+
+// A scene of `roots` root objects, each with one child.
+std::string manyRoots(int roots) {
+  std::string objects;
+  for (int i = 0; i < roots; ++i) {
+    if (i) objects += ",";
+    objects += R"({"name": "R)" + std::to_string(i) + R"(", "children": [{"name": "C"}]})";
+  }
+  return R"({"objects": [)" + objects + "]}";
+}
+
+TEST_F(SceneLoading, BackgroundLoadBuildsAPartEachFrameAndReportsIt) {
+  test::TestWorld t(R"({"objects": [{"name": "First"}]})", "First");
+  constexpr int kRoots = 150;  // 300 objects: a parse frame, then three frames of building
+  t.world.scenes().addSceneText("Big", manyRoots(kRoots));
+  AsyncSceneLoad* load = t.world.scenes().loadSceneAsync("Big");
+  ASSERT_NE(load, nullptr);
+  std::vector<float> seen;
+  while (!load->isDone() && seen.size() < 20) {
+    t.step();
+    seen.push_back(load->progress());
+    if (!load->isDone()) {
+      EXPECT_NE(t.world.find("First"), nullptr) << "the old scene stays while building";
+    }
+  }
+  ASSERT_TRUE(load->isDone());
+  EXPECT_EQ(seen.size(), 4u) << "parse, then 100 objects a frame";
+  EXPECT_FLOAT_EQ(seen.front(), 0.0f);
+  for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GT(seen[i], seen[i - 1]);
+  EXPECT_FLOAT_EQ(seen.back(), 1.0f);
+  EXPECT_NE(t.world.find("R149/C"), nullptr);
+}
+
+TEST_F(SceneLoading, APlainChangeGivesUpARunningBackgroundLoad) {
+  test::TestWorld t(R"({"objects": [{"name": "First"}]})", "First");
+  t.world.scenes().addSceneText("Big", manyRoots(150));
+  t.world.scenes().addSceneText("Menu", R"({"objects": [{"name": "MenuRoot"}]})");
+  AsyncSceneLoad* load = t.world.scenes().loadSceneAsync("Big");
+  t.step(2);
+  ASSERT_FALSE(load->isDone());
+  t.world.scenes().loadScene("Menu");
+  t.step(5);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_TRUE(load->failed());
+  EXPECT_EQ(t.world.scenes().currentName(), "Menu");
+  EXPECT_NE(t.world.find("MenuRoot"), nullptr);
+}
+
+TEST_F(SceneLoading, ABackgroundLoadOfABrokenSceneKeepsTheCurrentOne) {
+  test::TestWorld t(R"({"objects": [{"name": "First"}]})", "First");
+  t.world.scenes().addSceneText("Broken", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+  AsyncSceneLoad* load = t.world.scenes().loadSceneAsync("Broken");
+  t.step(3);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_TRUE(load->failed());
+  EXPECT_NE(t.world.find("First"), nullptr);
+  EXPECT_TRUE(t.logs.contains("unknown component type 'Nope'"));
 }
 
 }  // namespace

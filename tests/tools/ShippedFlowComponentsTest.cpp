@@ -1,0 +1,44 @@
+// Every scene-flow, level-selection, tutorial and on-screen control component is at work in a
+// scene of the shipped build, so none of them is left without the content that shows it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace zq {
+namespace {
+
+void collectTypes(const nlohmann::json& j, std::set<std::string>& types) {
+  if (j.is_object()) {
+    if (auto t = j.find("type"); t != j.end() && t->is_string()) types.insert(t->get<std::string>());
+    for (const auto& [key, value] : j.items()) collectTypes(value, types);
+  } else if (j.is_array()) {
+    for (const auto& value : j) collectTypes(value, types);
+  }
+}
+
+TEST(ShippedFlowComponents, EachAppearsInABuildScene) {
+  std::ifstream buildFile(std::string(ZQ_CONTENT_DIR) + "/build.json");
+  const nlohmann::json build = nlohmann::json::parse(buildFile);
+  std::set<std::string> used;
+  for (const auto& scene : build["scenes"]) {
+    std::ifstream file(std::string(ZQ_CONTENT_DIR) + "/scenes/" + scene.get<std::string>() + ".json");
+    collectTypes(nlohmann::json::parse(file), used);
+  }
+  for (const char* type :
+       {"introScript", "firstTimeGraphics", "startMenu", "loadAScene", "loadNext", "timoOutChangeScene",
+        "timeOutChangeSceneWithoutLoad", "startPLevelAfterTime", "escapeToLoadScene", "MainMenu", "ExitManager",
+        "Pause", "PlayerPrefReset", "MenuCamera", "Level_Controller", "SceneScript", "DumpScript", "NextScene",
+        "GameManager", "LevelSelect", "LevelLoader", "LevelProgression", "ChapterActive", "destroyLockedBtn",
+        "LevelSelector", "level_lock_unlock", "Statistics", "LevelManager", "tutorial", "tutorialText",
+        "SwipeDetector", "VirtualJoystick", "VJForAngle", "VJForAngleY", "JStickAngle", "Player", "BallJoystick",
+        "destroyJoystick", "InvertControls", "invertControlSetting", "inputChoice", "rememberChoice"}) {
+    EXPECT_TRUE(used.count(type)) << type << " is in no scene of the build";
+  }
+}
+
+}  // namespace
+}  // namespace zq
