@@ -76,14 +76,11 @@ void UiAtlas::build(const UiAtlasSettings& settings, float framebufferScale) {
     // A file of the same name replaces the built-in sprite.
     if (s.name != "shadow" && std::filesystem::is_regular_file(texturePath(s.name), ec)) continue;
     for (int size : s.sliced ? std::span<const int>(kSliceBorders) : std::span<const int>(kSpriteSizes)) {
-      const int texels = s.sliced ? 2 * size + 2 : size;
+      // One texel of margin all round: filtering at a sprite's edge must not reach its neighbour.
+      const int texels = (s.sliced ? 2 * size + 2 : size) + 2;
       pending_.push_back(PendingRect{atlas.AddCustomRectRegular(texels, texels), std::string(s.name), size});
     }
   }
-  unsigned char* pixels = nullptr;
-  int width = 0;
-  int height = 0;
-  atlas.GetTexDataAsRGBA32(&pixels, &width, &height);  // builds the atlas
   paintSprites();
 }
 
@@ -92,19 +89,31 @@ void UiAtlas::paintSprites() {
   unsigned char* pixels = nullptr;
   int width = 0;
   int height = 0;
-  atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+  atlas.GetTexDataAsRGBA32(&pixels, &width, &height);  // builds the atlas, leaving the custom rects blank
   for (const PendingRect& p : pending_) {
     const BuiltinSprite* s = findBuiltinSprite(p.name);
     const ImFontAtlasCustomRect* rect = atlas.GetCustomRectByIndex(p.rectId);
     if (!s || !rect || !rect->IsPacked()) continue;
     const SpriteImage img = paintBuiltinSprite(*s, p.size);
-    for (int y = 0; y < img.height; ++y) {
-      std::memcpy(pixels + (static_cast<std::size_t>(rect->Y + y) * static_cast<std::size_t>(width) + rect->X) * 4,
-                  img.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width),
-                  static_cast<std::size_t>(img.width) * 4);
+    // The margin repeats the edge's colour, fully transparent, so edges filter towards nothing
+    // darker than themselves.
+    for (int y = -1; y <= img.height; ++y) {
+      for (int x = -1; x <= img.width; ++x) {
+        const int sx = std::clamp(x, 0, img.width - 1);
+        const int sy = std::clamp(y, 0, img.height - 1);
+        std::uint32_t texel = img.pixels[static_cast<std::size_t>(sy) * static_cast<std::size_t>(img.width) +
+                                         static_cast<std::size_t>(sx)];
+        if (x != sx || y != sy) texel &= 0x00FFFFFFu;
+        const std::size_t at = static_cast<std::size_t>(rect->Y + 1 + y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(rect->X + 1 + x);
+        std::memcpy(pixels + at * 4, &texel, 4);
+      }
     }
     SpriteFrame f;  // texture null: the atlas, whose texture the backend makes later
-    atlas.CalcCustomRectUV(rect, &f.uv0, &f.uv1);
+    f.uv0 = ImVec2(static_cast<float>(rect->X + 1) / static_cast<float>(width),
+                   static_cast<float>(rect->Y + 1) / static_cast<float>(height));
+    f.uv1 = ImVec2(static_cast<float>(rect->X + 1 + img.width) / static_cast<float>(width),
+                   static_cast<float>(rect->Y + 1 + img.height) / static_cast<float>(height));
     f.width = img.width;
     f.height = img.height;
     f.border = img.border;

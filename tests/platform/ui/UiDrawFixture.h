@@ -39,15 +39,16 @@ class UiDrawTest : public UiTest {
   }
 
   /// Runs a frame of the world, then draws its UI over `background` and reads the picture back.
-  void render(glm::vec3 background = glm::vec3(0.0f)) {
-    t.step();
+  void render(glm::vec3 background = glm::vec3(0.0f)) { render(t.world, background); }
+  void render(World& world, glm::vec3 background) {
+    world.frame(0.02f);
     const glm::ivec2 size = window.drawableSize();
     glViewport(0, 0, size.x, size.y);
     glClearColor(background.r, background.g, background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     layer.beginFrame();
-    renderer.draw(t.world);
-    layer.inspector().draw(t.world, FrameStats{16.7f, 2.0f, 3});
+    renderer.draw(world);
+    layer.inspector().draw(world, FrameStats{16.7f, 2.0f, 3});
     layer.endFrame();
     width_ = size.x;
     height_ = size.y;
