@@ -113,6 +113,7 @@ void Inspector::drawTree(World& world) {
   };
   roots(world.activeScene(), world.activeScene().name().c_str());
   roots(world.persistentScene(), "Kept across scene loads");
+  reveal_ = false;
   ImGui::EndChild();
 }
 
@@ -120,7 +121,16 @@ void Inspector::drawNode(SceneObject& object) {
   const auto& children = object.transform().children();
   ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
   if (children.empty()) flags |= ImGuiTreeNodeFlags_Leaf | ImGuiTreeNodeFlags_NoTreePushOnOpen;
-  if (selected_.get() == &object) flags |= ImGuiTreeNodeFlags_Selected;
+  SceneObject* selected = selected_.get();
+  if (selected == &object) {
+    flags |= ImGuiTreeNodeFlags_Selected;
+    if (reveal_) ImGui::SetScrollHereY();
+  }
+  if (reveal_ && selected && selected != &object) {
+    for (const SceneObject* o = selected->parent(); o; o = o->parent()) {
+      if (o == &object) ImGui::SetNextItemOpen(true);
+    }
+  }
   const bool inactive = !object.activeInHierarchy();
   if (inactive) ImGui::PushStyleColor(ImGuiCol_Text, kInactiveColor);
   const bool open = ImGui::TreeNodeEx(&object, flags, "%s", object.name().c_str());

@@ -38,7 +38,11 @@ class Inspector {
   /// Draws the overlay while visible. Call inside an ImGui frame.
   void draw(World& world, const FrameStats& stats);
 
-  void select(SceneObject* object) { selected_ = object; }
+  /// Selects `object` and opens the tree down to it.
+  void select(SceneObject* object) {
+    selected_ = object;
+    reveal_ = true;
+  }
   SceneObject* selected() const { return selected_.get(); }
 
   /// Sets field `field` of `component` from scene data, as the loader would (references by
@@ -55,6 +59,7 @@ class Inspector {
 
   bool visible_ = false;
   Ref<SceneObject> selected_;
+  bool reveal_ = false;
   std::array<float, 120> frameHistory_{};
   int historyAt_ = 0;
   // The last refusal per edited field, shown under it until the next edit of that field.

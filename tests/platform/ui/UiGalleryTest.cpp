@@ -1,5 +1,5 @@
 // Whole screens, drawn as the player sees them and kept as PNGs in the build folder: the test
-// course's HUD and pause panel, and a sheet of every widget.
+// course's HUD, its pause panel and the inspector over it, and a sheet of every widget.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -44,6 +44,15 @@ TEST_F(UiGallery, TestCourseHudAndPausePanel) {
   // The resume button's middle, (640, 425) of 1280 x 720: the button's blue, over the dimmed scene.
   const Rgb resume = pixel(320, 212);
   EXPECT_TRUE(resume.b > 150 && resume.b > resume.r + 60) << resume.r << " " << resume.g << " " << resume.b;
+
+  // The inspector on the left, showing a health icon's fields; the game stays visible beside it.
+  world.find("Canvas")->findChild("PauseMenu")->setActive(false);
+  layer.inspector().setVisible(true);
+  layer.inspector().select(world.find("Canvas/InGameUI/Health1"));
+  render(world, kSky);
+  save("ui-inspector");
+  const Rgb turn = pixel(572, 290);  // the right turn button, (1130..1240, 560..670) of 1280 x 720
+  EXPECT_TRUE(turn.b > 150 && turn.b > turn.r + 60) << turn.r << " " << turn.g << " " << turn.b;
 }
 
 std::string rt(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 pos, glm::vec2 size) {
