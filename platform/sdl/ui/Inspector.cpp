@@ -73,7 +73,7 @@ std::string Inspector::setField(World& world, Component& component, const FieldI
   return field.read(component, value, ctx);
 }
 
-void Inspector::draw(World& world, const FrameStats& stats) {
+void Inspector::draw(World& world, const InspectorStats& stats) {
   frameHistory_[static_cast<std::size_t>(historyAt_)] = stats.frameMs;
   historyAt_ = (historyAt_ + 1) % static_cast<int>(frameHistory_.size());
   if (!visible_) return;
@@ -95,7 +95,7 @@ void Inspector::draw(World& world, const FrameStats& stats) {
   ImGui::End();
 }
 
-void Inspector::drawStats(const FrameStats& stats) {
+void Inspector::drawStats(const InspectorStats& stats) {
   ImGui::Text("Frame %.2f ms   Physics %.2f ms   Draw calls %d", static_cast<double>(stats.frameMs),
               static_cast<double>(stats.physicsMs), stats.drawCalls);
   float peak = 0.0f;

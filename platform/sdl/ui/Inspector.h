@@ -23,7 +23,7 @@ class Component;
 struct FieldInfo;
 
 /// The numbers the overlay shows, filled in by the render system each frame.
-struct FrameStats {
+struct InspectorStats {
   float frameMs = 0.0f;    // the whole frame
   float physicsMs = 0.0f;  // the frame's physics steps
   int drawCalls = 0;       // scene and UI together
@@ -36,7 +36,7 @@ class Inspector {
   void toggle() { visible_ = !visible_; }
 
   /// Draws the overlay while visible. Call inside an ImGui frame.
-  void draw(World& world, const FrameStats& stats);
+  void draw(World& world, const InspectorStats& stats);
 
   /// Selects `object` and opens the tree down to it.
   void select(SceneObject* object) {
@@ -50,7 +50,7 @@ class Inspector {
   static std::string setField(World& world, Component& component, const FieldInfo& field, const nlohmann::json& value);
 
  private:
-  void drawStats(const FrameStats& stats);
+  void drawStats(const InspectorStats& stats);
   void drawTree(World& world);
   void drawNode(SceneObject& object);
   void drawObject(World& world, SceneObject& object);

@@ -1,6 +1,6 @@
 #include "tests/platform/ui/UiDrawFixture.h"
 
-#include <stb/stb_image_write.h>
+#include "platform/sdl/render/Screenshot.h"
 
 namespace zq::test {
 
@@ -13,8 +13,7 @@ void UiDrawTest::save(const std::string& name) const {
                 row, flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row));
   }
   for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;  // the window has no alpha to keep
-  const std::string path = std::string(ZQ_BUILD_DIR) + "/" + name + ".png";
-  EXPECT_NE(stbi_write_png(path.c_str(), width_, height_, 4, flipped.data(), static_cast<int>(row)), 0) << path;
+  EXPECT_TRUE(writePng(std::string(ZQ_BUILD_DIR) + "/" + name + ".png", flipped, {width_, height_}));
 }
 
 }  // namespace zq::test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/input/InputState.h"
+#include "platform/sdl/render/GlRenderer.h"
 #include "platform/sdl/ui/ImGuiLayer.h"
 #include "platform/sdl/ui/UiRenderer.h"
 #include "platform/sdl/window/SdlWindow.h"
@@ -38,17 +39,22 @@ class UiDrawTest : public UiTest {
     t.world.service<InputState>()->setScreenSize(static_cast<float>(size.x), static_cast<float>(size.y));
   }
 
-  /// Runs a frame of the world, then draws its UI over `background` and reads the picture back.
+  /// Runs a frame of the world, then draws its UI over `background` (or over the scene, drawn
+  /// by `scene`) and reads the picture back.
   void render(glm::vec3 background = glm::vec3(0.0f)) { render(t.world, background); }
-  void render(World& world, glm::vec3 background) {
+  void render(World& world, glm::vec3 background, GlRenderer* scene = nullptr) {
     world.frame(0.02f);
     const glm::ivec2 size = window.drawableSize();
-    glViewport(0, 0, size.x, size.y);
-    glClearColor(background.r, background.g, background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (scene) {
+      scene->render(world, size);
+    } else {
+      glViewport(0, 0, size.x, size.y);
+      glClearColor(background.r, background.g, background.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     layer.beginFrame();
     renderer.draw(world);
-    layer.inspector().draw(world, FrameStats{16.7f, 2.0f, 3});
+    layer.inspector().draw(world, InspectorStats{16.7f, 2.0f, 3});
     layer.endFrame();
     width_ = size.x;
     height_ = size.y;

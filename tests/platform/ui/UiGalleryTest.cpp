@@ -1,5 +1,6 @@
 // Whole screens, drawn as the player sees them and kept as PNGs in the build folder: the test
-// course's HUD, its pause panel and the inspector over it, and a sheet of every widget.
+// course's HUD over the course, its pause panel and the inspector over it, and a sheet of
+// every widget.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -29,17 +30,19 @@ TEST_F(UiGallery, TestCourseHudAndPausePanel) {
   ASSERT_TRUE(game.loadContent(ZQ_CONTENT_DIR));
   ASSERT_TRUE(world.scenes().loadNow("TestCourse"));
   world.service<InputState>()->setScreenSize(640, 360);
-  render(world, kSky);
+  GlRenderer scene;
+  ASSERT_TRUE(scene.init(ZQ_CONTENT_DIR));
+  render(world, kSky, &scene);
   save("ui-testcourse-hud");
   // The first health icon covers (30..75, 655..700) of 1280 x 720: a heart, so red in the
-  // middle and the sky in the rectangle's top corners.
+  // middle and the scene in the rectangle's top corners.
   const Rgb heart = pixel(26, 336);
   EXPECT_TRUE(heart.r > 150 && heart.g < 90 && heart.b < 110) << heart.r << " " << heart.g << " " << heart.b;
   const Rgb corner = pixel(16, 349);
-  EXPECT_TRUE(corner.b > 180 && corner.r < 150) << corner.r << " " << corner.g << " " << corner.b;
+  EXPECT_FALSE(corner.r > 150 && corner.g < 90) << corner.r << " " << corner.g << " " << corner.b;
 
   world.find("Canvas")->findChild("PauseMenu")->setActive(true);
-  render(world, kSky);
+  render(world, kSky, &scene);
   save("ui-testcourse-pause");
   // The resume button's middle, (640, 425) of 1280 x 720: the button's blue, over the dimmed scene.
   const Rgb resume = pixel(320, 212);
@@ -49,7 +52,7 @@ TEST_F(UiGallery, TestCourseHudAndPausePanel) {
   world.find("Canvas")->findChild("PauseMenu")->setActive(false);
   layer.inspector().setVisible(true);
   layer.inspector().select(world.find("Canvas/InGameUI/Health1"));
-  render(world, kSky);
+  render(world, kSky, &scene);
   save("ui-inspector");
   const Rgb turn = pixel(572, 290);  // the right turn button, (1130..1240, 560..670) of 1280 x 720
   EXPECT_TRUE(turn.b > 150 && turn.b > turn.r + 60) << turn.r << " " << turn.g << " " << turn.b;
