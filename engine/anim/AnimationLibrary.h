@@ -85,6 +85,7 @@ struct FieldCodec<AnimationRef> {
     out.name = v.get<std::string>();
     return {};
   }
+  static nlohmann::json write(const AnimationRef& v) { return v.name; }
 };
 
 template <>

@@ -36,6 +36,8 @@ struct ObjectOperation {
   void (*call)(SceneObject&, const Argument&);
 };
 const ObjectOperation* findObjectOperation(std::string_view name);
+/// The operation whose call this is (to name a binding's operation), or nullptr.
+const ObjectOperation* findObjectOperation(void (*call)(SceneObject&, const Argument&));
 
 class EventList {
  public:

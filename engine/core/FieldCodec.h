@@ -1,5 +1,8 @@
-// Reading component field values from scene data. One codec per field type; a failed read
-// returns a short error text that the loader prefixes with the file, object path and field.
+// Reading component field values from scene data, and writing them back as scene data (what
+// the inspector shows and edits). One codec per field type; a failed read returns a short
+// error text that the loader prefixes with the file, object path and field. `write` gives what
+// `read` accepts, except that references name objects by path ("Root/Child") instead of by id,
+// which a running world no longer knows.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -69,6 +72,7 @@ struct FieldCodec<int> {
     out = v.get<int>();
     return {};
   }
+  static nlohmann::json write(int v) { return v; }
 };
 
 template <>
@@ -79,6 +83,7 @@ struct FieldCodec<float> {
     out = v.get<float>();
     return {};
   }
+  static nlohmann::json write(float v) { return v; }
 };
 
 template <>
@@ -89,6 +94,7 @@ struct FieldCodec<bool> {
     out = v.get<bool>();
     return {};
   }
+  static nlohmann::json write(bool v) { return v; }
 };
 
 template <>
@@ -99,6 +105,7 @@ struct FieldCodec<std::string> {
     out = v.get<std::string>();
     return {};
   }
+  static nlohmann::json write(const std::string& v) { return v; }
 };
 
 template <int N>
@@ -119,6 +126,7 @@ struct FieldCodec<glm::vec2> {
   static std::string read(const nlohmann::json& v, glm::vec2& out, FieldContext&) {
     return readFloats<2>(v, &out.x, 2, "[x, y]");
   }
+  static nlohmann::json write(const glm::vec2& v) { return {v.x, v.y}; }
 };
 
 template <>
@@ -127,6 +135,7 @@ struct FieldCodec<glm::vec3> {
   static std::string read(const nlohmann::json& v, glm::vec3& out, FieldContext&) {
     return readFloats<3>(v, &out.x, 3, "[x, y, z]");
   }
+  static nlohmann::json write(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 };
 
 /// Colours and other 4-vectors; a colour may leave out alpha (1).
@@ -139,6 +148,7 @@ struct FieldCodec<glm::vec4> {
     if (err.empty()) out = tmp;
     return err;
   }
+  static nlohmann::json write(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
 };
 
 /// Rotations are written as Euler angles in degrees.
@@ -151,6 +161,7 @@ struct FieldCodec<glm::quat> {
     if (err.empty()) out = quatFromEuler(e);
     return err;
   }
+  static nlohmann::json write(const glm::quat& q) { return FieldCodec<glm::vec3>::write(eulerFromQuat(q)); }
 };
 
 template <class E>
@@ -161,9 +172,15 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     out = static_cast<E>(v.get<int>());
     return {};
   }
+  static nlohmann::json write(E v) { return static_cast<int>(v); }
 };
 
 std::string readReferenceId(const nlohmann::json& v, std::string& id, bool& isNull);
+/// {"ref": "Root/Child"} naming `o` by its path, or null.
+nlohmann::json writeReference(const SceneObject* o);
+/// One binding as scene data; `withArgument` false leaves the argument out (a binding that
+/// receives its event's value).
+nlohmann::json writeBinding(const EventBinding& b, bool withArgument = true);
 
 template <>
 struct FieldCodec<Ref<SceneObject>> {
@@ -182,6 +199,7 @@ struct FieldCodec<Ref<SceneObject>> {
     out = o;
     return {};
   }
+  static nlohmann::json write(const Ref<SceneObject>& v) { return writeReference(v.get()); }
 };
 
 template <class C>
@@ -206,6 +224,10 @@ struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     out = c;
     return {};
   }
+  static nlohmann::json write(const Ref<C>& v) {
+    const C* c = v.get();
+    return writeReference(c ? &c->object() : nullptr);
+  }
 };
 
 template <>
@@ -223,6 +245,7 @@ struct FieldCodec<TemplateRef> {
     out = TemplateRef{v.get<std::string>(), t};
     return {};
   }
+  static nlohmann::json write(const TemplateRef& v) { return v.name.empty() ? nlohmann::json() : nlohmann::json(v.name); }
 };
 
 template <>
@@ -241,6 +264,11 @@ struct FieldCodec<EventList> {
     out = std::move(list);
     return {};
   }
+  static nlohmann::json write(const EventList& v) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const EventBinding& b : v.bindings()) out.push_back(writeBinding(b));
+    return out;
+  }
 };
 
 template <class T>
@@ -256,6 +284,13 @@ struct FieldCodec<std::vector<T>> {
     }
     out = std::move(items);
     return {};
+  }
+  static nlohmann::json write(const std::vector<T>& v)
+    requires requires(const T& item) { FieldCodec<T>::write(item); }
+  {
+    nlohmann::json out = nlohmann::json::array();
+    for (const T& item : v) out.push_back(FieldCodec<T>::write(item));
+    return out;
   }
 };
 

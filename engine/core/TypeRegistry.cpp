@@ -35,6 +35,37 @@ std::string readReferenceId(const nlohmann::json& v, std::string& id, bool& isNu
   return kindError("a reference {\"ref\": \"id\"} or null", v);
 }
 
+nlohmann::json writeReference(const SceneObject* o) {
+  if (!o) return nullptr;
+  return {{"ref", o->path()}};
+}
+
+nlohmann::json writeBinding(const EventBinding& b, bool withArgument) {
+  nlohmann::json out = {{"target", b.target ? b.target->path() : std::string()}};
+  ValueKind kind = ValueKind::None;
+  if (b.objectCall) {
+    const ObjectOperation* op = findObjectOperation(b.objectCall);
+    out["component"] = "GameObject";
+    out["operation"] = op ? op->name : "?";
+    kind = op ? op->argument : ValueKind::None;
+  } else {
+    out["component"] = b.type ? b.type->name : std::string("?");
+    out["operation"] = b.operation ? b.operation->name : std::string("?");
+    kind = b.operation ? b.operation->argument : ValueKind::None;
+  }
+  if (!withArgument) return out;
+  const Argument& a = b.argument;
+  switch (kind) {
+    case ValueKind::None: break;
+    case ValueKind::Int: out["argument"] = a.intValue; break;
+    case ValueKind::Float: out["argument"] = a.floatValue; break;
+    case ValueKind::Bool: out["argument"] = a.boolValue; break;
+    case ValueKind::Text: out["argument"] = a.text; break;
+    case ValueKind::Object: out["argument"] = writeReference(a.object.get()); break;
+  }
+  return out;
+}
+
 const FieldInfo* TypeDescription::field(std::string_view n) const {
   for (const FieldInfo& f : fields) {
     if (f.name == n) return &f;
@@ -65,12 +96,23 @@ std::vector<const TypeDescription*> ComponentRegistry::all() const {
   return out;
 }
 
+namespace {
+void setActive(SceneObject& o, const Argument& a) { o.setActive(a.boolValue); }
+constexpr ObjectOperation kObjectOperations[] = {
+    {"SetActive", ValueKind::Bool, &setActive},
+};
+}  // namespace
+
 const ObjectOperation* findObjectOperation(std::string_view name) {
-  static const ObjectOperation operations[] = {
-      {"SetActive", ValueKind::Bool, [](SceneObject& o, const Argument& a) { o.setActive(a.boolValue); }},
-  };
-  for (const ObjectOperation& op : operations) {
+  for (const ObjectOperation& op : kObjectOperations) {
     if (name == op.name) return &op;
+  }
+  return nullptr;
+}
+
+const ObjectOperation* findObjectOperation(void (*call)(SceneObject&, const Argument&)) {
+  for (const ObjectOperation& op : kObjectOperations) {
+    if (call == op.call) return &op;
   }
   return nullptr;
 }

@@ -33,6 +33,8 @@ struct FieldInfo {
   bool required = false;
   /// Reads the value into the component's field; an error text on failure, else empty.
   std::function<std::string(Component&, const nlohmann::json&, FieldContext&)> read;
+  /// The field's current value as scene data (FieldCodec.h); empty when its type has no writer.
+  std::function<nlohmann::json(const Component&)> write;
 };
 
 struct OperationInfo {
@@ -60,10 +62,17 @@ class Describer {
 
   template <class F>
   Describer& field(const char* name, F T::*member) {
-    d_.fields.push_back(FieldInfo{name, FieldCodec<F>::typeName(), false,
-                                  [member](Component& c, const nlohmann::json& v, FieldContext& ctx) {
-                                    return FieldCodec<F>::read(v, static_cast<T&>(c).*member, ctx);
-                                  }});
+    FieldInfo& f = d_.fields.emplace_back();
+    f.name = name;
+    f.typeName = FieldCodec<F>::typeName();
+    f.read = [member](Component& c, const nlohmann::json& v, FieldContext& ctx) {
+      return FieldCodec<F>::read(v, static_cast<T&>(c).*member, ctx);
+    };
+    if constexpr (requires(const F& value) { FieldCodec<F>::write(value); }) {
+      f.write = [member](const Component& c) -> nlohmann::json {
+        return FieldCodec<F>::write(static_cast<const T&>(c).*member);
+      };
+    }
     return *this;
   }
 

@@ -1,15 +1,24 @@
 #include "engine/physics/PhysicsMaterial.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zq {
 namespace {
 
+constexpr std::pair<const char*, MaterialCombine> kNames[] = {{"Average", MaterialCombine::Average},
+                                                             {"Minimum", MaterialCombine::Minimum},
+                                                             {"Multiply", MaterialCombine::Multiply},
+                                                             {"Maximum", MaterialCombine::Maximum}};
+
+const char* combineName(MaterialCombine c) {
+  for (const auto& [name, value] : kNames) {
+    if (value == c) return name;
+  }
+  return "Average";
+}
+
 std::string readCombine(const nlohmann::json& v, MaterialCombine& out) {
-  static const std::pair<const char*, MaterialCombine> kNames[] = {{"Average", MaterialCombine::Average},
-                                                                   {"Minimum", MaterialCombine::Minimum},
-                                                                   {"Multiply", MaterialCombine::Multiply},
-                                                                   {"Maximum", MaterialCombine::Maximum}};
   if (v.is_string()) {
     for (const auto& [name, value] : kNames) {
       if (v.get<std::string>() == name) {
@@ -22,6 +31,15 @@ std::string readCombine(const nlohmann::json& v, MaterialCombine& out) {
 }
 
 }  // namespace
+
+nlohmann::json FieldCodec<PhysicsMaterial>::write(const PhysicsMaterial& v) {
+  if (v == PhysicsMaterial{}) return nullptr;
+  return {{"name", v.name},
+          {"friction", v.friction},
+          {"bounciness", v.bounciness},
+          {"frictionCombine", combineName(v.frictionCombine)},
+          {"bounceCombine", combineName(v.bounceCombine)}};
+}
 
 std::string FieldCodec<PhysicsMaterial>::read(const nlohmann::json& v, PhysicsMaterial& out, FieldContext& ctx) {
   if (v.is_null()) {

@@ -30,6 +30,7 @@ template <>
 struct FieldCodec<PhysicsMaterial> {
   static const char* typeName() { return "physicsMaterial"; }
   static std::string read(const nlohmann::json& v, PhysicsMaterial& out, FieldContext& ctx);
+  static nlohmann::json write(const PhysicsMaterial& v);
 };
 
 }  // namespace zq

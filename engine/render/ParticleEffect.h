@@ -111,6 +111,7 @@ struct FieldCodec<ParticleBurst> {
     out = ParticleBurst{v[0].get<float>(), v[1].get<int>()};
     return {};
   }
+  static nlohmann::json write(const ParticleBurst& v) { return {v.time, v.count}; }
 };
 
 }  // namespace zq

@@ -27,6 +27,18 @@ std::string readGuiStyle(const nlohmann::json& v, GuiStyle& out, FieldContext& c
   return {};
 }
 
+nlohmann::json writeGuiStyle(const GuiStyle& s) {
+  return {{"fontSize", s.fontSize},
+          {"textColor", FieldCodec<glm::vec4>::write(s.textColor)},
+          {"background", FieldCodec<glm::vec4>::write(s.background)},
+          {"sprite", s.sprite},
+          {"alignment", static_cast<int>(s.alignment)}};
+}
+
+nlohmann::json FieldCodec<GuiSkin>::write(const GuiSkin& v) {
+  return {{"box", writeGuiStyle(v.box)}, {"button", writeGuiStyle(v.button)}, {"label", writeGuiStyle(v.label)}};
+}
+
 std::string FieldCodec<GuiSkin>::read(const nlohmann::json& v, GuiSkin& out, FieldContext& ctx) {
   if (!v.is_object()) return kindError("a skin object with box, button and label", v);
   GuiSkin skin = out;

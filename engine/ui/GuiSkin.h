@@ -32,11 +32,13 @@ struct GuiSkin {
 };
 
 std::string readGuiStyle(const nlohmann::json& v, GuiStyle& out, FieldContext& ctx);
+nlohmann::json writeGuiStyle(const GuiStyle& s);
 
 template <>
 struct FieldCodec<GuiSkin> {
   static const char* typeName() { return "gui skin"; }
   static std::string read(const nlohmann::json& v, GuiSkin& out, FieldContext& ctx);
+  static nlohmann::json write(const GuiSkin& v);
 };
 
 }  // namespace zq

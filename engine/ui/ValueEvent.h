@@ -98,6 +98,11 @@ struct FieldCodec<ValueEvent<T>> {
     out = std::move(event);
     return {};
   }
+  static nlohmann::json write(const ValueEvent<T>& v) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& e : v.bindings()) out.push_back(writeBinding(e.binding, !e.dynamic));
+    return out;
+  }
 };
 
 }  // namespace zq

@@ -63,6 +63,26 @@ TEST_F(SceneLoading, BuildsObjectsFieldsReferencesTemplatesAndBindings) {
   ASSERT_NE(clone, nullptr);
   EXPECT_FLOAT_EQ(clone->getComponent<Door>()->speed, 2.0f);
   EXPECT_EQ(clone->transform().position(), glm::vec3(0, 0, 9));
+
+  // Every field writes back as scene data, references by path (what the inspector edits).
+  const TypeDescription* door = ComponentRegistry::global().find("Door");
+  const std::pair<const char*, const char*> written[] = {
+      {"speed", "3.5"},
+      {"count", "2"},
+      {"on", "true"},
+      {"label", R"("gate")"},
+      {"offset", "[0.0,1.0,0.0]"},
+      {"target", R"({"ref":"B"})"},
+      {"targets", R"([{"ref":"B"},null])"},
+      {"mode", "0"},
+      {"onHit", R"([{"argument":7,"component":"Door","operation":"HitTimes","target":"B"},)"
+                 R"({"argument":false,"component":"GameObject","operation":"SetActive","target":"Spike1"}])"},
+  };
+  for (const auto& [field, json] : written) {
+    const FieldInfo* f = door->field(field);
+    ASSERT_TRUE(f && f->write) << field;
+    EXPECT_EQ(f->write(a).dump(), json) << field;
+  }
 }
 
 TEST_F(SceneLoading, BadScenesFailWithOneMessageNamingFileObjectAndField) {
