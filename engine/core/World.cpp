@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/log/Assert.h"
 #include "engine/log/Log.h"
@@ -464,6 +465,7 @@ void World::activateScene(std::unique_ptr<Scene> scene) {
 void World::runPhysicsSteps() {
   const double step = time_.physicsStep_;
   lastFramePhysicsSteps_ = 0;
+  const auto started = std::chrono::steady_clock::now();
   // A small tolerance keeps a frame of exactly one step from losing it to rounding.
   while (time_.accumulator_ >= step - 1e-7) {
     time_.accumulator_ = std::max(0.0, time_.accumulator_ - step);
@@ -477,6 +479,7 @@ void World::runPhysicsSteps() {
     time_.inPhysicsStep_ = false;
     routines_.resume(RoutinePhase::AfterPhysicsStep);
   }
+  lastFramePhysicsSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void World::frame(float realDelta) {

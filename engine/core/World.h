@@ -122,6 +122,8 @@ class World {
   void sendAppQuit();
   /// Physics steps run in the last frame.
   int lastFramePhysicsSteps() const { return lastFramePhysicsSteps_; }
+  /// Real time the last frame's physics steps took (s), for the inspector's figures.
+  double lastFramePhysicsSeconds() const { return lastFramePhysicsSeconds_; }
 
  private:
   friend class WorldInternals;  // the engine-only entry points (engine/core/internal/WorldInternals.h)
@@ -195,6 +197,7 @@ class World {
   std::vector<TimedDestroy> timedDestroys_;
   int iterating_ = 0;
   int lastFramePhysicsSteps_ = 0;
+  double lastFramePhysicsSeconds_ = 0.0;
 };
 
 }  // namespace zq

@@ -8,6 +8,9 @@
 #include "engine/render/QualitySettings.h"
 #include "platform/sdl/render/GlRenderer.h"
 #include "platform/sdl/render/Screenshot.h"
+#include "platform/sdl/ui/ImGuiLayer.h"
+#include "platform/sdl/ui/Inspector.h"
+#include "platform/sdl/ui/UiRenderer.h"
 #include "platform/sdl/window/SdlWindow.h"
 
 namespace zq {
@@ -16,20 +19,35 @@ FramePresenter::FramePresenter(SdlWindow& window, World& world, const std::strin
     : window_(window), world_(world), renderer_(std::make_unique<GlRenderer>()) {
   world_.addSystem(this);
   if (!renderer_->init(contentDir)) renderer_.reset();  // one line said why; frames stay blank
+  ui_ = std::make_unique<ImGuiLayer>();
+  UiAtlasSettings atlas;
+  atlas.contentDir = contentDir;
+  if (ui_->init(window_.handle(), window_.glContext(), atlas)) {
+    uiRenderer_ = std::make_unique<UiRenderer>(*ui_);
+  } else {
+    ui_.reset();  // one line said why; the game plays without its widgets drawn
+  }
   // The window opened at the settings' size; only later changes resize it.
   const QualitySettings& q = QualitySettings::of(world_);
   applied_ = {q.width, q.height};
   if (q.fullscreen != window_.fullscreen()) window_.setFullscreen(q.fullscreen);
 }
 
-FramePresenter::~FramePresenter() { world_.removeSystem(this); }
+FramePresenter::~FramePresenter() {
+  world_.removeSystem(this);
+  uiRenderer_.reset();
+  ui_.reset();  // its GL objects go while the context is still current
+  renderer_.reset();
+}
+
+bool FramePresenter::inspectorOpen() const { return ui_ && ui_->inspector().visible(); }
 
 bool FramePresenter::handleEvent(const SDL_Event& e) {
   if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
     QualitySettings& q = QualitySettings::of(world_);
     q.fullscreen = !q.fullscreen;
   }
-  return false;
+  return ui_ && ui_->processEvent(e);
 }
 
 bool FramePresenter::quitRequested() const { return Device::of(world_).quitRequested(); }
@@ -55,6 +73,18 @@ void FramePresenter::render() {
     glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  if (ui_) {
+    InspectorStats stats;
+    stats.frameMs = lastRender_ > 0.0 ? static_cast<float>((now - lastRender_) * 1000.0) : 0.0f;
+    stats.physicsMs = static_cast<float>(world_.lastFramePhysicsSeconds() * 1000.0);
+    stats.drawCalls = (renderer_ ? renderer_->lastFrameStats().drawCalls : 0) + ui_->drawCalls();
+    ui_->beginFrame();
+    uiRenderer_->draw(world_);
+    ui_->inspector().draw(world_, stats);
+    ui_->endFrame();
+  }
+  lastRender_ = now;
   // The back buffer holds the whole frame only until the swap.
   if (!pendingScreenshot_.empty()) {
     writeScreenshot(pendingScreenshot_);
@@ -85,6 +115,7 @@ void FramePresenter::addBenchFigures(nlohmann::ordered_json& out) const {
   out["scene_draw_calls"] = stats.sceneDrawCalls;
   out["instances"] = stats.instances;
   out["triangles"] = stats.triangles;
+  out["ui_draw_calls"] = ui_ ? ui_->drawCalls() : 0;
 }
 
 }  // namespace zq

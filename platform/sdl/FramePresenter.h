@@ -17,6 +17,8 @@ namespace zq {
 
 class SdlWindow;
 class GlRenderer;
+class ImGuiLayer;
+class UiRenderer;
 class World;
 
 class FramePresenter : public WorldSystem {
@@ -29,6 +31,8 @@ class FramePresenter : public WorldSystem {
   /// Gives the overlay first look at an event; true when the game must not see it.
   bool handleEvent(const SDL_Event& e);
   bool quitRequested() const;
+  /// The inspector overlay is open (the pointer is the inspector's then).
+  bool inspectorOpen() const;
 
   void render() override;
 
@@ -50,6 +54,9 @@ class FramePresenter : public WorldSystem {
   World& world_;
   Size applied_;
   std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<ImGuiLayer> ui_;
+  std::unique_ptr<UiRenderer> uiRenderer_;
+  double lastRender_ = 0.0;  // (s) when the last frame was drawn, for the frame time shown
   std::vector<std::uint8_t> pixels_;
   std::string pendingScreenshot_;
 };

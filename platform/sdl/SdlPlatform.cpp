@@ -76,7 +76,14 @@ void SdlPlatform::discardPlayerInput() { pump_->discardPending(); }
 bool SdlPlatform::quitRequested() const { return pump_->quitRequested() || (presenter_ && presenter_->quitRequested()); }
 bool SdlPlatform::inBackground() const { return lifecycle_ && lifecycle_->inBackground(); }
 void SdlPlatform::waitForEvents(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
-void SdlPlatform::applyCursor(const InputState& state) { pump_->applyCursor(state); }
+void SdlPlatform::applyCursor(const InputState& state) {
+  // The inspector needs a free, visible pointer whatever the game asked for.
+  if (presenter_ && presenter_->inspectorOpen()) {
+    pump_->applyCursor(CursorLockMode::None, true);
+  } else {
+    pump_->applyCursor(state);
+  }
+}
 
 double SdlPlatform::now() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());

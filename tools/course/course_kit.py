@@ -183,9 +183,9 @@ def canvas_object(level_name_id, level_title):
         hold_button("rightButton", "RightButton", 190, 40, "Right", (0, 0)),
         hold_button("upButton", "UpButton", 1110, 190, "Up", (0, 0)),
         hold_button("downButton", "DownButton", 1110, 40, "Down", (0, 0)),
-        button("turnLeft", "TurnLeftButton", 40, 560, 110, 110, "camYaw", "newCamRotator", "LeftArrowUp", "<"),
-        button("turnRight", "TurnRightButton", 1130, 560, 110, 110, "camYaw", "newCamRotator", "RightButtonUp", ">"),
-        button("pauseButton", "PauseButton", 1130, 430, 110, 90, "ball", "BallController", "PauseButtonPressed", "II"),
+        button("turnLeft", "TurnLeftButton", 40, 520, 110, 110, "camYaw", "newCamRotator", "LeftArrowUp", "<"),
+        button("turnRight", "TurnRightButton", 1130, 520, 110, 110, "camYaw", "newCamRotator", "RightButtonUp", ">"),
+        button("pauseButton", "PauseButton", 1130, 400, 110, 90, "ball", "BallController", "PauseButtonPressed", "II"),
         obj("diamondLabel", "DiamondLabel", comps=[rect(540, 650, 200, 50), label("0", 36, (1, 0.84, 0, 1))]),
     ] + [obj(f"h{i}", f"Health{i}", comps=[rect(30 + (i - 1) * 55, 655, 45, 45), image((1, 0.2, 0.3, 1), "heart")])
          for i in range(1, 5)]

@@ -304,18 +304,18 @@ void SdlEventPump::translate(const SDL_Event& e) {
   }
 }
 
-void SdlEventPump::applyCursor(const InputState& state) {
-  const bool relative = state.cursorLockMode() == CursorLockMode::Locked;
+void SdlEventPump::applyCursor(CursorLockMode mode, bool visible) {
+  const bool relative = mode == CursorLockMode::Locked;
   if (relative != relativeMouse_) {
     SDL_SetRelativeMouseMode(relative ? SDL_TRUE : SDL_FALSE);
     relativeMouse_ = relative;
   }
   if (window_.handle()) {
-    SDL_SetWindowGrab(window_.handle(), state.cursorLockMode() == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowGrab(window_.handle(), mode == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
   }
-  if (state.cursorVisible() != cursorVisible_) {
-    SDL_ShowCursor(state.cursorVisible() ? SDL_ENABLE : SDL_DISABLE);
-    cursorVisible_ = state.cursorVisible();
+  if (visible != cursorVisible_) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    cursorVisible_ = visible;
   }
 }
 

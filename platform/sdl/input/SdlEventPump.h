@@ -37,7 +37,8 @@ class SdlEventPump : public InputSource {
   void requestQuit() { quit_ = true; }
 
   /// Applies the game's cursor lock and visibility to the window.
-  void applyCursor(const InputState& state);
+  void applyCursor(const InputState& state) { applyCursor(state.cursorLockMode(), state.cursorVisible()); }
+  void applyCursor(CursorLockMode mode, bool visible);
 
   void collect(std::uint64_t frame, std::vector<InputEvent>& out) override;
   /// Drops this frame's events (a scripted run plays the script, not the player).
