@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/PoseJournal.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/WorldSystem.h"
@@ -38,6 +39,8 @@ class World {
   Random& random() { return random_; }
   LocalClock& clock() { return clock_; }
   RoutineScheduler& routines() { return routines_; }
+  /// Objects whose pose or layer changed, for physics (see PoseJournal.h).
+  PoseJournal& poseJournal() { return poseJournal_; }
   SceneManager& scenes() { return *sceneManager_; }
   /// The preference store the game saves to (in memory unless one is set).
   PreferenceStore& prefs();
@@ -163,6 +166,7 @@ class World {
   Random random_;
   LocalClock clock_;
   RoutineScheduler routines_;
+  PoseJournal poseJournal_;
   std::unique_ptr<SceneManager> sceneManager_;
   std::shared_ptr<PreferenceStore> ownPrefs_;
   PreferenceStore* prefs_ = nullptr;
