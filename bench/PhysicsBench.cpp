@@ -26,7 +26,9 @@ namespace {
 
 constexpr float kStep = 0.02f;
 constexpr int kSpheres = 1000;
-constexpr int kWarmUpSteps = 100;
+// Long enough for resting bodies to fall asleep (Bullet waits 2 s), so each run measures its
+// steady state.
+constexpr int kWarmUpSteps = 200;
 
 void* bulletAlloc(std::size_t size) { return ::operator new(size); }
 void bulletFree(void* p) { ::operator delete(p); }

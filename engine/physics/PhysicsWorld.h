@@ -73,6 +73,8 @@ class PhysicsWorld : public WorldSystem {
   int colliderCount() const;
   /// Trigger and collision pairs touching after the last step.
   int touchingPairCount() const;
+  /// Levels of the deepest broadphase tree (about log2 of the colliders when balanced).
+  int broadphaseDepth() const;
 
   // WorldSystem.
   void stepPhysics(float seconds) override;

@@ -153,13 +153,8 @@ std::unique_ptr<PhysicsShape> PhysicsWorldImpl::buildShape(Collider& c) {
   return out;
 }
 
-void PhysicsWorldImpl::freeShape(Collider& c) {
-  delete c.physicsShape_;
-  c.physicsShape_ = nullptr;
-}
-
 bool PhysicsWorldImpl::resizeCharacter(CharacterController& cc) {
-  PhysicsShape* shape = cc.physicsShape_;
+  PhysicsShape* shape = cc.physicsShape_.get();
   if (!shape || !positive(cc.radius()) || !std::isfinite(cc.height()) || cc.height() < 0.0f || !isFinite(cc.center_)) {
     return false;
   }
@@ -174,7 +169,7 @@ bool PhysicsWorldImpl::resizeCharacter(CharacterController& cc) {
   if (PhysicsActor* a = cc.actor_) {
     a->offset.setOrigin(toBt(shape->offset));
     a->object->setWorldTransform(objectPose(cc.object()) * a->offset);
-    dynamics->updateSingleAabb(a->object.get());
+    if (a->inBroadphase()) dynamics->updateSingleAabb(a->object.get());
   }
   return true;
 }
