@@ -175,9 +175,16 @@ std::uint32_t PhysicsWorldImpl::poseStampOf(const Transform& t) const {
   return s;
 }
 
-btTransform PhysicsWorldImpl::objectPose(const SceneObject& o) const {
+PhysicsWorldImpl::WorldPose PhysicsWorldImpl::worldPoseOf(const SceneObject& o) {
+  // What Transform::position() and rotation() give, without a matrix per ancestor.
   const Transform& t = o.transform();
-  return btTransform(toBt(t.rotation()), toBt(t.position()));
+  WorldPose pose{t.localPosition(), t.localRotation()};
+  for (const Transform* p = t.parent(); p; p = p->parent()) {
+    pose.position = p->localPosition() + p->localRotation() * (p->localScale() * pose.position);
+    pose.rotation = p->localRotation() * pose.rotation;
+  }
+  if (t.parent()) pose.rotation = glm::normalize(pose.rotation);
+  return pose;
 }
 
 Collider* PhysicsWorldImpl::colliderOf(const PhysicsActor& a, int childIndex) const {
@@ -308,9 +315,9 @@ void PhysicsWorldImpl::insertPending() {
     } else {
       btCollisionObject& o = *a.object;
       const std::uint32_t stamp = poseStampOf(a.sceneObject->transform());
-      const btTransform pose = objectPose(*a.sceneObject);
-      if (isFinite(toGlm(pose.getOrigin())) && isFinite(toGlm(pose.getRotation()))) {
-        o.setWorldTransform(pose * a.offset);
+      const WorldPose pose = worldPoseOf(*a.sceneObject);
+      if (pose.finite()) {
+        o.setWorldTransform(pose.bt() * a.offset);
         a.poseStamp = stamp;
       } else {
         reportBadPose(a, stamp, "the collider waits at the origin");
@@ -795,8 +802,8 @@ void PhysicsWorldImpl::syncStill(PhysicsActor& a) {
   const Transform& t = o.transform();
   const std::uint32_t stamp = poseStampOf(t);
   if (stamp == a.poseStamp) return;
-  const btTransform pose = objectPose(o);
-  if (!isFinite(toGlm(pose.getOrigin())) || !isFinite(toGlm(pose.getRotation()))) {
+  const WorldPose pose = worldPoseOf(o);
+  if (!pose.finite()) {
     reportBadPose(a, stamp, "the collider stays where it was");
     return;
   }
@@ -809,7 +816,7 @@ void PhysicsWorldImpl::syncStill(PhysicsActor& a) {
   btVector3 mn;
   btVector3 mx;
   obj.getCollisionShape()->getAabb(obj.getWorldTransform(), mn, mx);
-  obj.setWorldTransform(pose * a.offset);
+  obj.setWorldTransform(pose.bt() * a.offset);
   obj.setInterpolationWorldTransform(obj.getWorldTransform());
   if (!a.inBroadphase()) return;
   dynamics->updateSingleAabb(&obj);
@@ -837,8 +844,8 @@ void PhysicsWorldImpl::syncMover(PhysicsActor& a, float dt) {
   if (a.kind != ActorKind::Body) {
     // A character, or a trigger riding on a body or a character.
     if (!moved) return;
-    const btTransform pose = objectPose(o);
-    if (!isFinite(toGlm(pose.getOrigin())) || !isFinite(toGlm(pose.getRotation()))) {
+    const WorldPose pose = worldPoseOf(o);
+    if (!pose.finite()) {
       reportBadPose(a, stamp, "the collider stays where it was");
       return;
     }
@@ -848,7 +855,7 @@ void PhysicsWorldImpl::syncMover(PhysicsActor& a, float dt) {
       return;
     }
     btCollisionObject& obj = *a.object;
-    obj.setWorldTransform(pose * a.offset);
+    obj.setWorldTransform(pose.bt() * a.offset);
     obj.setInterpolationWorldTransform(obj.getWorldTransform());
     if (a.inBroadphase()) dynamics->updateSingleAabb(&obj);
     return;
@@ -857,29 +864,29 @@ void PhysicsWorldImpl::syncMover(PhysicsActor& a, float dt) {
   RigidBody& b = *a.body;
   btRigidBody* rb = a.rigid();
   if (moved) {
-    const btTransform pose = objectPose(o);
-    if (!isFinite(toGlm(pose.getOrigin())) || !isFinite(toGlm(pose.getRotation()))) {
+    const WorldPose pose = worldPoseOf(o);
+    if (!pose.finite()) {
       reportBadPose(a, stamp, "it is put back to the body's pose");
       t.setPosition(a.lastGoodPosition);
       t.setRotation(a.lastGoodRotation);
       a.poseStamp = poseStampOf(t);
     } else {
       a.poseStamp = stamp;
-      const btTransform target = pose * a.offset;
+      const btTransform target = a.hasOffset ? pose.bt() * a.offset : pose.bt();
       if (a.dynamic) {
         rb->setCenterOfMassTransform(target);  // a teleport: the velocity stays
         rb->activate(true);
       } else {
         const btTransform& from = rb->getWorldTransform();
-        if ((target.getOrigin() - from.getOrigin()).length() > kKinematicTeleportDistance) {
+        if ((target.getOrigin() - from.getOrigin()).length2() > kKinematicTeleportDistance * kKinematicTeleportDistance) {
           rb->setCenterOfMassTransform(target);
         } else {
           // Bullet derives the kinematic velocity from this move, so the contacts carry.
           rb->setWorldTransform(target);
         }
       }
-      a.lastGoodPosition = toGlm(pose.getOrigin());
-      a.lastGoodRotation = toGlm(pose.getRotation());
+      a.lastGoodPosition = pose.position;
+      a.lastGoodRotation = pose.rotation;
     }
   }
   if (!a.dynamic) return;  // Bullet works out a kinematic body's velocity in the step

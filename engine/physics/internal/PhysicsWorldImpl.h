@@ -259,7 +259,15 @@ struct PhysicsWorldImpl {
   }
   bool pairAllowed(const PhysicsActor& a, const PhysicsActor& b) const;
   std::uint32_t poseStampOf(const Transform& t) const;
-  btTransform objectPose(const SceneObject& o) const;
+  /// An object's world pose, worked out in one walk up its parents.
+  struct WorldPose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool finite() const { return isFinite(position) && isFinite(rotation); }
+    btTransform bt() const { return btTransform(toBt(rotation), toBt(position)); }
+  };
+  static WorldPose worldPoseOf(const SceneObject& o);
+  static btTransform objectPose(const SceneObject& o) { return worldPoseOf(o).bt(); }
   std::string describe(const Component& c) const { return describeComponent(c); }
 
   World& world;

@@ -80,6 +80,7 @@ class TriggerDispatcher : public btCollisionDispatcher {
         plainConvex(w1)) {
       btCollisionAlgorithmConstructionInfo ci;
       ci.m_dispatcher1 = this;
+      // Bullet's algorithm pool: the dispatcher destroys and frees what it hands out.
       void* memory = allocateCollisionAlgorithm(sizeof(TriggerOverlapAlgorithm));
       return new (memory) TriggerOverlapAlgorithm(ci, w0->getCollisionObject(), w1->getCollisionObject());
     }
