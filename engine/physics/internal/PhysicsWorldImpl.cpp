@@ -787,18 +787,22 @@ void PhysicsWorldImpl::syncMovedStill() {
       if (!t->watched()) continue;
       for (const auto& component : t->object().components()) {
         auto* c = dynamic_cast<Collider*>(component.get());
-        if (c && c->actor_ && c->actor_->kind != ActorKind::Body && c->actor_->moverIndex < 0) syncStill(*c->actor_);
+        if (c && c->actor_ && c->actor_->kind != ActorKind::Body && c->actor_->moverIndex < 0) syncCollider(*c->actor_);
       }
     }
   }
 }
 
-void PhysicsWorldImpl::syncStill(PhysicsActor& a) {
-  SceneObject& o = *a.sceneObject;
-  if (const int layer = clampLayer(o.layer()); layer != a.layer) {
+void PhysicsWorldImpl::syncLayer(PhysicsActor& a) {
+  if (const int layer = clampLayer(a.sceneObject->layer()); layer != a.layer) {
     a.layer = layer;
     refilter(a);
   }
+}
+
+void PhysicsWorldImpl::syncCollider(PhysicsActor& a) {
+  syncLayer(a);
+  SceneObject& o = *a.sceneObject;
   const Transform& t = o.transform();
   const std::uint32_t stamp = poseStampOf(t);
   if (stamp == a.poseStamp) return;
@@ -832,35 +836,15 @@ void PhysicsWorldImpl::syncStill(PhysicsActor& a) {
 }
 
 void PhysicsWorldImpl::syncMover(PhysicsActor& a, float dt) {
-  SceneObject& o = *a.sceneObject;
-  Transform& t = o.transform();
-  if (const int layer = clampLayer(o.layer()); layer != a.layer) {
-    a.layer = layer;
-    refilter(a);
-  }
-  const std::uint32_t stamp = poseStampOf(t);
-  const bool moved = stamp != a.poseStamp;
-
   if (a.kind != ActorKind::Body) {
-    // A character, or a trigger riding on a body or a character.
-    if (!moved) return;
-    const WorldPose pose = worldPoseOf(o);
-    if (!pose.finite()) {
-      reportBadPose(a, stamp, "the collider stays where it was");
-      return;
-    }
-    a.poseStamp = stamp;
-    if (t.lossyScale() != a.collider->physicsShape_->scale) {
-      reshapeQueue.emplace_back(a.collider);
-      return;
-    }
-    btCollisionObject& obj = *a.object;
-    obj.setWorldTransform(pose.bt() * a.offset);
-    obj.setInterpolationWorldTransform(obj.getWorldTransform());
-    if (a.inBroadphase()) dynamics->updateSingleAabb(&obj);
+    syncCollider(a);  // a character, or a trigger riding on a body or a character
     return;
   }
-
+  syncLayer(a);
+  SceneObject& o = *a.sceneObject;
+  Transform& t = o.transform();
+  const std::uint32_t stamp = poseStampOf(t);
+  const bool moved = stamp != a.poseStamp;
   RigidBody& b = *a.body;
   btRigidBody* rb = a.rigid();
   if (moved) {

@@ -186,8 +186,9 @@ struct PhysicsWorldImpl {
   void syncFromTransforms(float seconds);
   /// The still actors (not movers) on objects the pose journal lists, and below them.
   void syncMovedStill();
-  /// Poses a still actor from its object, if its transform changed.
-  void syncStill(PhysicsActor& a);
+  /// Poses a collider's own actor (not a body) from its object, if its transform changed.
+  void syncCollider(PhysicsActor& a);
+  void syncLayer(PhysicsActor& a);
   void syncMover(PhysicsActor& a, float dt);
   void writeBackPoses();
 
