@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/World.h"
+#include "engine/core/internal/WorldInternals.h"
 
 namespace zq {
 
@@ -16,7 +16,7 @@ void Transform::changed() {
 
 void Transform::noteChange() {
   if (journaled_ || (watchers_ == 0 && children_.empty())) return;
-  if (World* world = owner_->world()) world->poseJournal().add(*owner_);
+  if (World* world = owner_->world()) WorldInternals::poseJournal(*world).add(*owner_);
 }
 
 glm::quat quatFromEuler(const glm::vec3& d) {

@@ -39,8 +39,6 @@ class World {
   Random& random() { return random_; }
   LocalClock& clock() { return clock_; }
   RoutineScheduler& routines() { return routines_; }
-  /// Objects whose pose or layer changed, for physics (see PoseJournal.h).
-  PoseJournal& poseJournal() { return poseJournal_; }
   SceneManager& scenes() { return *sceneManager_; }
   /// The preference store the game saves to (in memory unless one is set).
   PreferenceStore& prefs();

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/internal/WorldInternals.h"
 #include "engine/log/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/physics/CharacterController.h"
@@ -122,11 +123,11 @@ PhysicsWorldImpl::PhysicsWorldImpl(World& w, PhysicsWorld& o) : world(w), owner(
   pendingInserts.reserve(256);
   movedObjects.reserve(256);
   walk.reserve(64);
-  world.poseJournal().setEnabled(true);
+  WorldInternals::poseJournal(world).setEnabled(true);
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
-  world.poseJournal().setEnabled(false);
+  WorldInternals::poseJournal(world).setEnabled(false);
   // Components that outlive the physics world must not reach back into it.
   for (const std::unique_ptr<PhysicsActor>& a : actors) {
     if (a->kind == ActorKind::Body) {
@@ -776,7 +777,7 @@ void PhysicsWorldImpl::syncFromTransforms(float dt) {
 }
 
 void PhysicsWorldImpl::syncMovedStill() {
-  world.poseJournal().take(movedObjects);
+  WorldInternals::poseJournal(world).take(movedObjects);
   for (SceneObject* moved : movedObjects) {
     walk.clear();
     walk.push_back(&moved->transform());
