@@ -235,6 +235,9 @@ void PhysicsWorldImpl::refilter(PhysicsActor& a) {
 }
 
 void PhysicsWorldImpl::updateMover(PhysicsActor& a) {
+  // A trigger riding on something is awake, so Bullet renews its bounds every step (see
+  // keepInMovingTree); a still one sleeps like a static shape.
+  if (a.kind == ActorKind::Trigger) a.object->forceActivationState(a.mover ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   const bool listed = a.moverIndex >= 0;
   if (a.mover == listed) return;
   if (a.mover) {
@@ -330,6 +333,16 @@ void PhysicsWorldImpl::insertPending() {
   }
   pendingInserts.clear();
   keepBroadphaseBalanced();
+}
+
+void PhysicsWorldImpl::keepInMovingTree(PhysicsActor& a) {
+  // Bullet moves a broadphase leaf that was not touched in the last step to its tree of still
+  // leaves, and back once it moves again, allocating a tree node each way. A sleeping body
+  // wakes sooner or later: touching its leaf every step with the bounds it has keeps it where
+  // it is, for the price of a list move.
+  if (btBroadphaseProxy* proxy = a.object->getBroadphaseHandle()) {
+    broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
+  }
 }
 
 void PhysicsWorldImpl::reshapeQueued() {
@@ -911,6 +924,7 @@ void PhysicsWorldImpl::writeBackPoses() {
     const bool awake = rb->isActive();
     if (awake && !a.awakeAfterStep) restingChanged = true;  // its resting pairs are compared again
     a.awakeAfterStep = awake;
+    if (!awake) keepInMovingTree(a);
     if (!a.wasActive && !awake) continue;  // asleep all step: nothing moved
     const btTransform pose = a.hasOffset ? rb->getWorldTransform() * a.offset.inverse() : rb->getWorldTransform();
     const glm::vec3 p = toGlm(pose.getOrigin());

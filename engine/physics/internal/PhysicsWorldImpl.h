@@ -172,6 +172,8 @@ struct PhysicsWorldImpl {
   /// Keeps the movers list in step with a.mover; the rest are watched instead.
   void updateMover(PhysicsActor& a);
   void unlistMover(PhysicsActor& a);
+  /// Keeps a sleeping body's broadphase leaf among the moving ones, where it will be again.
+  void keepInMovingTree(PhysicsActor& a);
   /// Rebuilds the shapes reshapeQueue names (a scale changed); they may leave the simulation.
   void reshapeQueued();
   void addToWorld(PhysicsActor& a);
