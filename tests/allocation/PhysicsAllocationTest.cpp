@@ -1,5 +1,5 @@
 // Heap allocations of the physics step in steady play, Bullet's own included: bodies falling
-// asleep and waking again, triggers entered and left, colliders moved by script.
+// asleep and waking again, triggers entered and left, still colliders a script moves and stops.
 #include <gtest/gtest.h>
 
 #include <LinearMath/btAlignedAllocator.h>
@@ -26,14 +26,14 @@ const bool g_bulletCounted = [] {
 }();
 
 // Every 3 s: a push that wakes the crate it sits on, which then settles and sleeps again
-// (Bullet waits 2 s); and a sweep of the sensor back and forth through a trigger.
+// (Bullet waits 2 s); and a still sensor swept through a trigger for 1.5 s, then left alone.
 struct Rhythm : Component {
   RigidBody* crate = nullptr;
   Transform* sensor = nullptr;
   int step = 0;
   void physicsStep() override {
     if (++step % 150 == 1) crate->addForce({0.0f, 3.0f, 0.0f}, ForceMode::VelocityChange);
-    sensor->setPosition({static_cast<float>(step % 150) * 0.05f - 3.0f, 5.0f, 0.0f});
+    if (step % 150 < 75) sensor->setPosition({static_cast<float>(step % 150) * 0.08f - 3.0f, 5.0f, 0.0f});
   }
 };
 

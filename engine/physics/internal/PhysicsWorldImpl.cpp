@@ -120,6 +120,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(World& w, PhysicsWorld& o) : world(w), owner(
   reshapeQueue.reserve(16);
   actors.reserve(256);
   movers.reserve(256);
+  restless.reserve(64);
   pendingInserts.reserve(256);
   movedObjects.reserve(256);
   walk.reserve(64);
@@ -292,6 +293,12 @@ void PhysicsWorldImpl::destroyActor(PhysicsActor* a) {
   } else {
     a->sceneObject->transform().unwatch();
   }
+  if (a->restlessIndex >= 0) {
+    const auto r = static_cast<std::size_t>(a->restlessIndex);
+    restless[r] = restless.back();
+    restless[r]->restlessIndex = static_cast<int>(r);
+    restless.pop_back();
+  }
   const auto i = static_cast<std::size_t>(a->index);
   const std::unique_ptr<PhysicsActor> gone = std::move(actors[i]);  // freed on the way out
   if (i + 1 < actors.size()) {
@@ -338,8 +345,9 @@ void PhysicsWorldImpl::insertPending() {
 void PhysicsWorldImpl::keepInMovingTree(PhysicsActor& a) {
   // Bullet moves a broadphase leaf that was not touched in the last step to its tree of still
   // leaves, and back once it moves again, allocating a tree node each way. A sleeping body
-  // wakes sooner or later: touching its leaf every step with the bounds it has keeps it where
-  // it is, for the price of a list move.
+  // wakes sooner or later, and a gate or a bridge that a script moved stops and starts again:
+  // touching such a leaf every step with the bounds it has keeps it where it is, for the price
+  // of a list move.
   if (btBroadphaseProxy* proxy = a.object->getBroadphaseHandle()) {
     broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
   }
@@ -785,6 +793,7 @@ void PhysicsWorldImpl::reportBadPose(PhysicsActor& a, std::uint32_t stamp, const
 
 void PhysicsWorldImpl::syncFromTransforms(float dt) {
   syncMovedStill();
+  for (PhysicsActor* a : restless) keepInMovingTree(*a);
   for (std::size_t i = 0; i < movers.size(); ++i) syncMover(*movers[i], dt);
   reshapeQueued();
 }
@@ -838,6 +847,10 @@ void PhysicsWorldImpl::syncCollider(PhysicsActor& a) {
   obj.setInterpolationWorldTransform(obj.getWorldTransform());
   if (!a.inBroadphase()) return;
   dynamics->updateSingleAabb(&obj);
+  if (a.moverIndex < 0 && a.restlessIndex < 0) {
+    a.restlessIndex = static_cast<int>(restless.size());
+    restless.push_back(&a);  // it may well stop and start again
+  }
   if (a.kind == ActorKind::Static) {
     // Bodies asleep where it was or where it is now must notice.
     btVector3 mn2;

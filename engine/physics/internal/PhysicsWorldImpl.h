@@ -84,6 +84,7 @@ struct PhysicsActor {
   int index = -1;             // in PhysicsWorldImpl::actors
   int moverIndex = -1;        // in PhysicsWorldImpl::movers, while it is one
   int pendingIndex = -1;      // in PhysicsWorldImpl::pendingInserts, until it joins the broadphase
+  int restlessIndex = -1;     // in PhysicsWorldImpl::restless, once a still actor has been moved
   bool mover = false;         // moves itself: bodies, characters, triggers on them
   bool dynamic = false;       // a simulated (not kinematic) body
   bool wasActive = false;     // awake when the step began
@@ -172,7 +173,8 @@ struct PhysicsWorldImpl {
   /// Keeps the movers list in step with a.mover; the rest are watched instead.
   void updateMover(PhysicsActor& a);
   void unlistMover(PhysicsActor& a);
-  /// Keeps a sleeping body's broadphase leaf among the moving ones, where it will be again.
+  /// Keeps a broadphase leaf that will move again among the moving ones (a sleeping body, a
+  /// still collider a script moves now and then).
   void keepInMovingTree(PhysicsActor& a);
   /// Rebuilds the shapes reshapeQueue names (a scale changed); they may leave the simulation.
   void reshapeQueued();
@@ -290,6 +292,7 @@ struct PhysicsWorldImpl {
 
   std::vector<std::unique_ptr<PhysicsActor>> actors;
   std::vector<PhysicsActor*> movers;          // visited every step
+  std::vector<PhysicsActor*> restless;        // still actors a script has moved: see keepInMovingTree
   std::vector<PhysicsActor*> pendingInserts;  // made since the last flush, not in the broadphase yet
   std::array<int, 2> balancedLeaves{};        // leaves of each broadphase tree when last rebuilt
   std::vector<SceneObject*> movedObjects;     // taken from the pose journal
