@@ -1,5 +1,6 @@
 // Heap allocations of the physics step in steady play, Bullet's own included: bodies falling
-// asleep and waking again, triggers entered and left, still colliders a script moves and stops.
+// asleep and waking again, triggers entered and left, still colliders a script moves and stops
+// or scales.
 #include <gtest/gtest.h>
 
 #include <LinearMath/btAlignedAllocator.h>
@@ -26,18 +27,21 @@ const bool g_bulletCounted = [] {
 }();
 
 // Every 3 s: a push that wakes the crate it sits on, which then settles and sleeps again
-// (Bullet waits 2 s); and a still sensor swept through a trigger for 1.5 s, then left alone.
+// (Bullet waits 2 s); a still sensor swept through a trigger for 1.5 s, then left alone; and a
+// shock wave that grows and starts again.
 struct Rhythm : Component {
   RigidBody* crate = nullptr;
   Transform* sensor = nullptr;
+  Transform* wave = nullptr;
   int step = 0;
   void physicsStep() override {
     if (++step % 150 == 1) crate->addForce({0.0f, 3.0f, 0.0f}, ForceMode::VelocityChange);
     if (step % 150 < 75) sensor->setPosition({static_cast<float>(step % 150) * 0.08f - 3.0f, 5.0f, 0.0f});
+    wave->setLocalScale(glm::vec3(1.0f + static_cast<float>(step % 150) * 0.1f));
   }
 };
 
-TEST(SteadyPhysics, SleepAndWakeTriggersAndMovedCollidersAllocateNothingAfterWarmUp) {
+TEST(SteadyPhysics, SleepAndWakeTriggersAndMovedOrScaledCollidersAllocateNothingAfterWarmUp) {
   World world;
   PhysicsWorld::install(world);
   SceneObject& floor = world.createObject("Floor");
@@ -52,9 +56,14 @@ TEST(SteadyPhysics, SleepAndWakeTriggersAndMovedCollidersAllocateNothingAfterWar
   volume.transform().setPosition({0.0f, 5.0f, 0.0f});
   SceneObject& sensor = world.createObject("Sensor");
   sensor.addComponent<SphereCollider>().setRadius(0.3f);  // a still collider, moved by script
+  SceneObject& wave = world.createObject("Wave");
+  wave.addComponent<SphereCollider>().setTrigger(true);
+  wave.addComponent<BoxCollider>().setTrigger(true);
+  wave.transform().setPosition({30.0f, 0.0f, 0.0f});
   auto& rhythm = world.createObject("Rhythm").addComponent<Rhythm>();
   rhythm.crate = &body;
   rhythm.sensor = &sensor.transform();
+  rhythm.wave = &wave.transform();
 
   for (int i = 0; i < 2 * 150; ++i) world.frame(0.02f);
   const test::AllocationScope allocations;

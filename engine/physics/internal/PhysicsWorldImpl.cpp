@@ -603,12 +603,23 @@ void PhysicsWorldImpl::colliderReshaped(Collider& c) {
   if (c.shape() == ColliderShape::Character && c.actor_ && resizeCharacter(static_cast<CharacterController&>(c))) {
     return;  // same shape, new size: the pairs carry on
   }
+  PhysicsActor* a = c.actor_;
+  if (a && a->kind != ActorKind::Body) {
+    const btCollisionObject& o = *a->object;
+    btVector3 mn;
+    btVector3 mx;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
+    // A box or a sphere growing with its object's scale keeps its shape: nothing to allocate.
+    if (resizeInPlace(c)) {
+      reposeOwnActor(*a, c, mn, mx, false);
+      return;
+    }
+  }
   std::unique_ptr<PhysicsShape> fresh = buildShape(c);
   if (!fresh) {
     colliderDisabled(c, false);  // invalid now: out of the simulation until fixed
     return;
   }
-  PhysicsActor* a = c.actor_;
   if (!a) {
     c.physicsShape_ = std::move(fresh);
     attachCollider(c);
@@ -625,14 +636,22 @@ void PhysicsWorldImpl::colliderReshaped(Collider& c) {
   btVector3 mx;
   o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
   o.setCollisionShape(c.physicsShape_->shape.get());
-  a->offset.setOrigin(toBt(c.physicsShape_->offset));
-  o.setWorldTransform(objectPose(c.object()) * a->offset);
+  reposeOwnActor(*a, c, mn, mx, true);
+}
+
+void PhysicsWorldImpl::reposeOwnActor(PhysicsActor& a, Collider& c, const btVector3& oldMin, const btVector3& oldMax,
+                                      bool newShape) {
+  btCollisionObject& o = *a.object;
+  a.offset.setOrigin(toBt(c.physicsShape_->offset));
+  o.setWorldTransform(objectPose(c.object()) * a.offset);
   o.setInterpolationWorldTransform(o.getWorldTransform());
-  if (!a->inBroadphase()) return;  // joins with this shape
-  // Cached pair algorithms belong to the old shape type.
-  dynamics->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(o.getBroadphaseHandle(), dispatcher.get());
+  if (!a.inBroadphase()) return;  // joins with this shape
+  if (newShape) {
+    // Cached pair algorithms belong to the old shape type.
+    dynamics->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(o.getBroadphaseHandle(), dispatcher.get());
+  }
   dynamics->updateSingleAabb(&o);
-  if (a->kind == ActorKind::Static) wakeBodiesIn(mn, mx);
+  if (a.kind == ActorKind::Static) wakeBodiesIn(oldMin, oldMax);
 }
 
 void PhysicsWorldImpl::colliderMaterialChanged(Collider& c) {

@@ -149,6 +149,8 @@ struct PhysicsWorldImpl {
   void colliderDisabled(Collider& c, bool destroying);
   /// Shape data of an enabled collider changed: rebuild it, keeping its pairs.
   void colliderReshaped(Collider& c);
+  /// A collider's own actor after its shape changed (newShape) or was resized in place.
+  void reposeOwnActor(PhysicsActor& a, Collider& c, const btVector3& oldMin, const btVector3& oldMax, bool newShape);
   void colliderMaterialChanged(Collider& c);
   void bodyEnabled(RigidBody& b);
   void bodyDisabled(RigidBody& b, bool destroying);
@@ -250,6 +252,9 @@ struct PhysicsWorldImpl {
   std::unique_ptr<PhysicsShape> buildShape(Collider& c);
   /// Resizes a character's capsule in place (it changes size while it runs); false when invalid.
   bool resizeCharacter(CharacterController& cc);
+  /// Resizes a box or sphere collider's shape for its size and its object's scale as they are
+  /// now; false when it has no shape of that kind yet or the new size is invalid.
+  bool resizeInPlace(Collider& c);
 
   // Character motion (CharacterMotion.cpp).
   CollisionFlags moveCharacter(CharacterController& cc, const glm::vec3& delta);

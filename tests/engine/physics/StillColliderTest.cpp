@@ -1,6 +1,7 @@
 // Still colliders (static shapes and triggers that do not ride on a body): however a script
 // builds them they join the simulation with their final shape in a shallow broadphase tree,
-// and although nothing visits them each step they follow their parents and their layer.
+// they take a new size in play, and although nothing visits them each step they follow their
+// parents and their layer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,30 @@ TEST_F(StillColliderTest, CollidersAScriptAddsThenSizesAndPlacesKeepTheTreeShall
         << "balanced whatever the building order";
     EXPECT_TRUE(p.raycast({20.8f, 5.0f, 20.8f}, {0.0f, -1.0f, 0.0f})) << "a piece 1.8 m wide reaches 0.8 m out";
     EXPECT_FALSE(p.raycast({21.0f, 5.0f, 21.0f}, {0.0f, -1.0f, 0.0f})) << "and no further";
+  }
+}
+
+TEST_F(StillColliderTest, ColliderResizedOrScaledInPlayIsHitAtItsNewSize) {
+  enum class Change { BoxSize, BoxScale, SphereRadius, SphereScale };
+  for (Change change : {Change::BoxSize, Change::BoxScale, Change::SphereRadius, Change::SphereScale}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    World w;
+    PhysicsWorld& p = PhysicsWorld::install(w);
+    SceneObject& o = w.createObject("Grower");
+    const bool box = change == Change::BoxSize || change == Change::BoxScale;
+    if (box) o.addComponent<BoxCollider>();  // 1 m wide
+    if (!box) o.addComponent<SphereCollider>();  // 0.5 m radius
+    w.frame(0.02f);
+    ASSERT_FALSE(p.raycast({1.2f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}));
+    switch (change) {
+      case Change::BoxSize: o.getComponent<BoxCollider>()->setSize({3.0f, 1.0f, 3.0f}); break;
+      case Change::SphereRadius: o.getComponent<SphereCollider>()->setRadius(1.5f); break;
+      case Change::BoxScale:
+      case Change::SphereScale: o.transform().setLocalScale(glm::vec3(3.0f)); break;
+    }
+    w.frame(0.02f);
+    EXPECT_TRUE(p.raycast({1.2f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f})) << "three times the size now";
+    EXPECT_FALSE(p.raycast({1.6f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}));
   }
 }
 
