@@ -10,11 +10,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
+#include "PhysicsBenchSupport.h"
 #include "tests/support/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,7 +27,9 @@ namespace {
 
 constexpr float kStep = 0.02f;
 constexpr int kSpheres = 1000;
-constexpr int kWarmUpSteps = 100;
+// Long enough for resting bodies to fall asleep (Bullet waits 2 s), so each run measures its
+// steady state.
+constexpr int kWarmUpSteps = 200;
 
 void* bulletAlloc(std::size_t size) { return ::operator new(size); }
 void bulletFree(void* p) { ::operator delete(p); }
@@ -43,16 +46,9 @@ btVector3 spherePosition(int i) {
   return {static_cast<float>(i % side) * 1.5f - 24.0f, 0.5f, static_cast<float>(i / side) * 1.5f - 24.0f};
 }
 
-// Seconds per step of the direct Bullet run, by argument, for the engine's ratio.
-std::map<std::int64_t, double>& bulletSecondsPerStep() {
-  static std::map<std::int64_t, double> m;
-  return m;
-}
+using zq::bench::secondsPerIteration;
 
-double secondsPerIteration(std::chrono::steady_clock::time_point start, benchmark::State& state) {
-  const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
-  return state.iterations() > 0 ? d.count() / static_cast<double>(state.iterations()) : 0.0;
-}
+std::string sphereWorkload(const benchmark::State& state) { return "spheres/" + std::to_string(state.range(0)); }
 
 // Arg: 0 keeps every sphere awake (the step does full work), 1 lets them fall asleep.
 void BM_PhysicsStep_Bullet(benchmark::State& state) {
@@ -91,7 +87,7 @@ void BM_PhysicsStep_Bullet(benchmark::State& state) {
   const zq::test::AllocationScope allocations;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) world.stepSimulation(kStep, 0, kStep);
-  bulletSecondsPerStep()[state.range(0)] = secondsPerIteration(start, state);
+  zq::bench::bulletSecondsPerStep()[sphereWorkload(state)] = secondsPerIteration(start, state);
   state.counters["allocs_per_step"] =
       benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
   for (auto& b : bodies) world.removeRigidBody(b.get());
@@ -122,10 +118,7 @@ void BM_PhysicsStep_Engine(benchmark::State& state) {
   const double seconds = secondsPerIteration(start, state);
   state.counters["allocs_per_step"] =
       benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
-  const auto bullet = bulletSecondsPerStep().find(state.range(0));
-  if (bullet != bulletSecondsPerStep().end() && bullet->second > 0.0) {
-    state.counters["ratio_to_bullet"] = seconds / bullet->second;
-  }
+  zq::bench::reportRatio(state, sphereWorkload(state), seconds);
   state.counters["touching_pairs"] = world.service<zq::PhysicsWorld>()->touchingPairCount();
   int asleep = 0;
   for (zq::RigidBody* b : world.findObjectsOfType<zq::RigidBody>()) asleep += b->isSleeping() ? 1 : 0;

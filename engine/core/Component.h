@@ -45,6 +45,8 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   /// The registered type (null for components added without registration).
   const TypeDescription* type() const { return type_; }
+  /// True when the component's type overrides `hook` (see Hooks.h).
+  bool overrides(Hook hook) const { return (hookMask_ & hook) != 0; }
 
   // Hooks. Overrides must be public so the world can tell which passes a type takes part in.
   virtual void awake() {}

@@ -66,6 +66,12 @@ std::string SceneObject::path() const {
   return p;
 }
 
+void SceneObject::setLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  transform_.noteChange();  // physics filters pairs by layer
+}
+
 World* SceneObject::world() const { return scene_ ? scene_->world() : nullptr; }
 
 Component& SceneObject::attachComponent(std::unique_ptr<Component> component, std::uint32_t hookMask,
@@ -73,6 +79,7 @@ Component& SceneObject::attachComponent(std::unique_ptr<Component> component, st
   Component& c = *component;
   c.object_ = this;
   c.hookMask_ = hookMask;
+  componentHooks_ |= hookMask;
   c.type_ = type;
   components_.push_back(std::move(component));
   if (World* w = world()) WorldInternals::componentAttached(*w, c);

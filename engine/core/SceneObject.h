@@ -28,7 +28,7 @@ class SceneObject : public Object {
   void setTag(std::string tag) { tag_ = std::move(tag); }
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void setLayer(int layer) { layer_ = layer; }
+  void setLayer(int layer);
 
   /// The object's own flag.
   bool activeSelf() const { return activeSelf_; }
@@ -101,6 +101,9 @@ class SceneObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Every hook (Hooks.h) some component of this object overrides; a removed component's bits
+  /// may stay, so a set bit means "look at the components".
+  std::uint32_t componentHooks() const { return componentHooks_; }
 
  private:
   friend class World;
@@ -114,6 +117,7 @@ class SceneObject : public Object {
   bool destroyRequested_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint32_t componentHooks_ = 0;
   Scene* scene_ = nullptr;
   const struct SceneTemplate* spawnedFrom_ = nullptr;  // the template World::instantiate copied
 };

@@ -5,7 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/internal/WorldInternals.h"
+
 namespace zq {
+
+void Transform::changed() {
+  ++version_;
+  noteChange();
+}
+
+void Transform::noteChange() {
+  if (journaled_ || (watchers_ == 0 && children_.empty())) return;
+  if (World* world = owner_->world()) WorldInternals::poseJournal(*world).add(*owner_);
+}
 
 glm::quat quatFromEuler(const glm::vec3& d) {
   const glm::vec3 r = glm::radians(d);
@@ -45,17 +57,17 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
 
 void Transform::setLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
-  ++version_;
+  changed();
 }
 
 void Transform::setLocalRotation(const glm::quat& q) {
   localRotation_ = glm::normalize(q);
-  ++version_;
+  changed();
 }
 
 void Transform::setLocalScale(const glm::vec3& s) {
   localScale_ = s;
-  ++version_;
+  changed();
 }
 
 glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
@@ -150,7 +162,7 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
     const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
     setLocalScale(worldScale / parentScale);
   }
-  ++version_;
+  changed();
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {

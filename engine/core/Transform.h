@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace zq {
@@ -76,7 +77,22 @@ class Transform {
   /// Bumped whenever this transform's local pose changes (physics compares it).
   std::uint32_t version() const { return version_; }
 
+  /// A watched transform lists its object in the world's pose journal when its world pose may
+  /// have changed (see PoseJournal.h). Counted: each watch() needs one unwatch().
+  void watch() { ++watchers_; }
+  void unwatch() {
+    if (watchers_ > 0) --watchers_;
+  }
+  bool watched() const { return watchers_ > 0; }
+
  private:
+  friend class PoseJournal;
+  friend class SceneObject;
+  /// The local pose or the parent changed.
+  void changed();
+  /// Lists the object in the pose journal when someone may need to hear of it.
+  void noteChange();
+
   SceneObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -84,6 +100,8 @@ class Transform {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::uint32_t version_ = 0;
+  std::uint32_t watchers_ = 0;
+  bool journaled_ = false;  // listed in the pose journal and not yet taken
 };
 
 /// Euler conversions in the engine's convention (degrees; Z, then X, then Y).

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/PoseJournal.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/WorldSystem.h"
@@ -165,6 +166,7 @@ class World {
   Random random_;
   LocalClock clock_;
   RoutineScheduler routines_;
+  PoseJournal poseJournal_;
   std::unique_ptr<SceneManager> sceneManager_;
   std::shared_ptr<PreferenceStore> ownPrefs_;
   PreferenceStore* prefs_ = nullptr;

@@ -8,6 +8,8 @@
 
 namespace zq {
 
+Collider::Collider(ColliderShape shape) : shape_(shape) {}
+
 Collider::~Collider() {
   if (physics_) physics_->impl().colliderDisabled(*this, true);
 }

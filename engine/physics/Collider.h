@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
@@ -47,7 +48,7 @@ class Collider : public Component {
   void onDisable() override;
 
  protected:
-  explicit Collider(ColliderShape shape) : shape_(shape) {}
+  explicit Collider(ColliderShape shape);
   /// Shape data changed: rebuild it in the simulation.
   void refresh();
   template <class T>
@@ -70,7 +71,7 @@ class Collider : public Component {
   PhysicsActor* actor_ = nullptr;         // the simulation object it is part of
   int childIndex_ = 0;                    // its place in a body's compound shape
   std::uint32_t serial_ = 0;              // pair key; new each time it joins the simulation
-  PhysicsShape* physicsShape_ = nullptr;  // the simulation's shape, owned by the physics world
+  std::unique_ptr<PhysicsShape> physicsShape_;  // the simulation's shape; the physics world makes and frees it
 };
 
 }  // namespace zq

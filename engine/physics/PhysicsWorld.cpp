@@ -66,7 +66,7 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
     m[static_cast<std::size_t>(a)] &= ~(1u << b);
     m[static_cast<std::size_t>(b)] &= ~(1u << a);
   }
-  for (PhysicsActor* actor : impl_->actors) {
+  for (const std::unique_ptr<PhysicsActor>& actor : impl_->actors) {
     if (actor->layer == a || actor->layer == b) impl_->refilter(*actor);
   }
 }
@@ -143,14 +143,22 @@ int PhysicsWorld::overlapSphere(const glm::vec3& centre, float radius, std::vect
 
 int PhysicsWorld::bodyCount() const {
   return static_cast<int>(std::count_if(impl_->actors.begin(), impl_->actors.end(),
-                                        [](const PhysicsActor* a) { return a->kind == ActorKind::Body; }));
+                                        [](const auto& a) { return a->kind == ActorKind::Body; }));
 }
 
 int PhysicsWorld::colliderCount() const { return impl_->colliderCount; }
 
 int PhysicsWorld::touchingPairCount() const {
-  return static_cast<int>(
-      std::count_if(impl_->pairs.begin(), impl_->pairs.end(), [](const ContactPair& p) { return p.alive(); }));
+  const auto alive = [](const ContactPair& p) { return p.alive(); };
+  return static_cast<int>(std::count_if(impl_->pairs.begin(), impl_->pairs.end(), alive) +
+                          std::count_if(impl_->resting.begin(), impl_->resting.end(), alive));
+}
+
+int PhysicsWorld::broadphaseDepth() const {
+  impl_->flushPending();
+  int depth = 0;
+  for (const btDbvt& tree : impl_->broadphase->m_sets) depth = std::max(depth, btDbvt::maxdepth(tree.m_root));
+  return depth;
 }
 
 void PhysicsWorld::stepPhysics(float seconds) { impl_->stepPhysics(seconds); }

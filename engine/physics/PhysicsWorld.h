@@ -8,8 +8,9 @@
 //   if (physics.raycast(origin, glm::vec3(0, -1, 0), hit, 10.0f)) ...
 //
 // Components find it with world().service<PhysicsWorld>(). Contact callbacks are gathered after
-// each step, sorted, and delivered once the step is over: onTriggerStay and onCollisionStay
-// come every step while the pair touches.
+// each step, sorted, and delivered once the step is over, to both sides of each pair whatever
+// the first side's handler does: onTriggerStay and onCollisionStay come every step while the
+// pair touches (a pair whose bodies all sleep keeps still, with no stays and no exit).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -73,6 +74,8 @@ class PhysicsWorld : public WorldSystem {
   int colliderCount() const;
   /// Trigger and collision pairs touching after the last step.
   int touchingPairCount() const;
+  /// Levels of the deepest broadphase tree (about log2 of the colliders when balanced).
+  int broadphaseDepth() const;
 
   // WorldSystem.
   void stepPhysics(float seconds) override;

@@ -1,6 +1,7 @@
 // The world's engine-only entry points: the object model reports new components and changes of
-// enabled and active state, the scene manager swaps the active scene. Game code never calls
-// these; it reaches the same effects through SceneObject, Component and SceneManager.
+// enabled and active state, the scene manager swaps the active scene, transforms list moved
+// objects for physics. Game code never calls these; it reaches the same effects through
+// SceneObject, Component and SceneManager.
 #pragma once
 
 #include <memory>
@@ -20,6 +21,8 @@ class WorldInternals {
   static void objectActiveChanged(World& world, SceneObject& object, bool nowActive) {
     world.objectActiveChanged(object, nowActive);
   }
+  /// Objects whose pose or layer changed, for physics (see PoseJournal.h).
+  static PoseJournal& poseJournal(World& world) { return world.poseJournal_; }
 };
 
 }  // namespace zq

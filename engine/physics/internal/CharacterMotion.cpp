@@ -198,7 +198,7 @@ CollisionFlags PhysicsWorldImpl::moveCharacter(CharacterController& cc, const gl
   btCollisionObject& o = *a->object;
   o.setWorldTransform(objectPose(cc.object()) * a->offset);
   o.setInterpolationWorldTransform(o.getWorldTransform());
-  dynamics->updateSingleAabb(&o);
+  if (a->inBroadphase()) dynamics->updateSingleAabb(&o);
   a->poseStamp = poseStampOf(t);
   cc.flags_ = m.flags;
   cc.velocity_ = dt > 0.0f ? moved / dt : glm::vec3(0.0f);

@@ -1,8 +1,11 @@
 // Contact events: after each step the touching pairs are read from Bullet's contact manifolds
 // (so every overlap is confirmed by the narrow phase), sorted by collider serials and compared
-// with the last step's pairs to give enter, stay and exit. Delivery comes later, outside
-// Bullet; callbacks may deactivate or destroy anything, since each pair is checked again
-// before every call.
+// with the last step's pairs to give enter, stay and exit. Pairs whose bodies all sleep are
+// set aside as they are, neither read nor compared, until one of their bodies wakes.
+//
+// Delivery comes later, outside Bullet. Who receives what is decided for the whole dispatch
+// before the first callback, so both sides of a pair act whatever the first one does: a side
+// destroyed by an earlier callback is skipped, one only deactivated still gets its event.
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
@@ -33,6 +36,7 @@ RigidBody* bodyOf(const Collider& c) {
 }  // namespace
 
 void PhysicsWorldImpl::gatherContacts() {
+  if (restingChanged) wakeRestingPairs();
   gathered.clear();
   const int manifolds = dispatcher->getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
@@ -49,9 +53,9 @@ void PhysicsWorldImpl::gatherContacts() {
       if (a->kind == ActorKind::Character || b->kind == ActorKind::Character) continue;
       if (!a->dynamic && !b->dynamic) continue;
     }
+    // Nothing simulated awake on either side: the pair keeps what it had (see `resting`).
+    if (!trigger && !a->awakeBody() && !b->awakeBody()) continue;
     const float limit = trigger ? kTriggerDistance : kContactDistance;
-    const bool resting = !trigger && !(a->dynamic && manifold->getBody0()->isActive()) &&
-                         !(b->dynamic && manifold->getBody1()->isActive());
     const std::size_t firstOfManifold = gathered.size();
     for (int p = 0; p < points; ++p) {
       const btManifoldPoint& pt = manifold->getContactPoint(p);
@@ -71,10 +75,9 @@ void PhysicsWorldImpl::gatherContacts() {
         fresh.first = first;
         fresh.second = second;
         fresh.trigger = trigger;
-        fresh.resting = resting;
         const PhysicsActor& fa = swap ? *b : *a;
         const PhysicsActor& sa = swap ? *a : *b;
-        fresh.relativeVelocity = sa.velocityAt(point) - fa.velocityAt(point);
+        fresh.relativeVelocity = sa.contactVelocityAt(point) - fa.contactVelocityAt(point);
         pair = &fresh;
       }
       if (pair->contactCount < Collision::kMaxContacts) {
@@ -115,7 +118,9 @@ void PhysicsWorldImpl::gatherContacts() {
       continue;
     }
     if (j == sorted.size() || (i < pairs.size() && pairs[i].key < sorted[j].key)) {
-      if (pairs[i].entered) {
+      if (pairAsleep(pairs[i])) {
+        resting.push_back(pairs[i]);
+      } else if (pairs[i].entered) {
         ContactPair& e = exits.emplace_back(pairs[i]);
         e.event = ContactPair::Event::Exit;
         e.contactCount = 0;
@@ -134,15 +139,46 @@ void PhysicsWorldImpl::gatherContacts() {
   pairs.swap(sorted);
 }
 
-void PhysicsWorldImpl::dropPairs(Collider& c, bool destroying) {
-  for (ContactPair& p : pairs) {
-    if (!p.alive() || (p.first != &c && p.second != &c)) continue;
-    if (!destroying && p.entered) {
-      ContactPair& e = pendingExits.emplace_back(p);
-      e.event = ContactPair::Event::Exit;
-      e.contactCount = 0;
+bool PhysicsWorldImpl::pairAsleep(const ContactPair& p) const {
+  if (!p.alive() || p.trigger) return false;
+  const PhysicsActor* a = p.first->actor_;
+  const PhysicsActor* b = p.second->actor_;
+  if (!a || !b || a->awakeBody() || b->awakeBody()) return false;
+  return a->dynamic || b->dynamic;
+}
+
+void PhysicsWorldImpl::wakeRestingPairs() {
+  restingChanged = false;
+  bool moved = false;
+  for (std::size_t k = 0; k < resting.size();) {
+    if (pairAsleep(resting[k])) {
+      ++k;
+      continue;
     }
-    p.first = p.second = nullptr;
+    // Compared again from this step on: a stay if it still touches, else an exit.
+    if (resting[k].alive()) {
+      pairs.push_back(resting[k]);
+      moved = true;
+    }
+    resting[k] = resting.back();
+    resting.pop_back();
+  }
+  if (moved) {
+    std::sort(pairs.begin(), pairs.end(), [](const ContactPair& x, const ContactPair& y) { return x.key < y.key; });
+  }
+}
+
+void PhysicsWorldImpl::dropPairs(Collider& c, bool destroying) {
+  for (std::vector<ContactPair>* list : {&pairs, &resting}) {
+    for (ContactPair& p : *list) {
+      if (!p.alive() || (p.first != &c && p.second != &c)) continue;
+      if (!destroying && p.entered) {
+        ContactPair& e = pendingExits.emplace_back(p);
+        e.event = ContactPair::Event::Exit;
+        e.contactCount = 0;
+      }
+      p.first = p.second = nullptr;
+    }
   }
   if (!destroying) return;
   // A destroyed collider cannot be handed to anyone: its undelivered exits go too.
@@ -153,75 +189,103 @@ void PhysicsWorldImpl::dropPairs(Collider& c, bool destroying) {
   }
 }
 
+namespace {
+
+// Destroyed, or under an object that is, by the end of this frame.
+bool goingAway(const SceneObject& o) {
+  for (const SceneObject* s = &o; s; s = s->parent()) {
+    if (s->destroyRequested()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void PhysicsWorldImpl::dispatchContacts() {
-  dispatching = true;
-  // Exits of colliders that left since the last delivery, then those of the step, then the
-  // enters and stays in key order.
-  exitsNow.swap(pendingExits);
-  for (std::size_t k = 0; k < exitsNow.size(); ++k) deliver(exitsNow[k]);
-  exitsNow.clear();
-  for (std::size_t k = 0; k < exits.size(); ++k) deliver(exits[k]);
-  exits.clear();
-  for (std::size_t k = 0; k < pairs.size(); ++k) {
-    ContactPair& p = pairs[k];
+  // First decide everything: exits of colliders that left since the last delivery, then those
+  // of the step, then the enters and stays in key order.
+  exitsNow.swap(pendingExits);  // callbacks may add more; they go out next time
+  dueEvents.clear();
+  deliveries.clear();
+  for (const ContactPair& p : exitsNow) planDelivery(p);
+  for (const ContactPair& p : exits) planDelivery(p);
+  for (ContactPair& p : pairs) {
     if (!p.alive()) continue;
     if (p.event == ContactPair::Event::Enter) p.entered = true;
-    // Like enter and exit, a stay of a sleeping pile is news to nobody: it is kept, not sent.
-    if (p.event == ContactPair::Event::Stay && p.resting) continue;
-    deliver(p);
+    planDelivery(p);
   }
-  dispatching = false;
+
+  // Then deliver. The lists above keep their places meanwhile: callbacks only clear pairs.
+  std::uint32_t filled = UINT32_MAX;  // the event and side scratchCollision holds
+  for (const Delivery& d : deliveries) {
+    const DueEvent& e = dueEvents[d.event];
+    Collider* self = (d.toSecond ? e.second : e.first).get();
+    Collider* other = (d.toSecond ? e.first : e.second).get();
+    Component* c = d.receiver.get();
+    if (!self || !other || !c || goingAway(self->object()) || goingAway(c->object())) continue;
+    if (e.pair->trigger) {
+      switch (e.event) {
+        case ContactPair::Event::Enter: c->onTriggerEnter(*other); break;
+        case ContactPair::Event::Stay: c->onTriggerStay(*other); break;
+        case ContactPair::Event::Exit: c->onTriggerExit(*other); break;
+      }
+      continue;
+    }
+    if (const std::uint32_t side = d.event * 2 + (d.toSecond ? 1 : 0); side != filled) {
+      fillCollision(*e.pair, *self, *other, d.toSecond);
+      filled = side;
+    }
+    switch (e.event) {
+      case ContactPair::Event::Enter: c->onCollisionEnter(scratchCollision); break;
+      case ContactPair::Event::Stay: c->onCollisionStay(scratchCollision); break;
+      case ContactPair::Event::Exit: c->onCollisionExit(scratchCollision); break;
+    }
+  }
+  exitsNow.clear();
+  exits.clear();
+  dueEvents.clear();
+  deliveries.clear();
 }
 
-void PhysicsWorldImpl::deliver(ContactPair& p) {
+void PhysicsWorldImpl::planDelivery(const ContactPair& p) {
   if (!p.alive()) return;
-  deliverSide(p, *p.first, *p.second, false);
-  if (!p.alive()) return;
-  deliverSide(p, *p.second, *p.first, true);
+  const auto event = static_cast<std::uint32_t>(dueEvents.size());
+  const std::size_t before = deliveries.size();
+  planSide(event, p, *p.first, false);
+  planSide(event, p, *p.second, true);
+  if (deliveries.size() > before) dueEvents.push_back({&p, p.first, p.second, p.event});
 }
 
-void PhysicsWorldImpl::deliverSide(ContactPair& p, Collider& self, Collider& other, bool selfIsSecond) {
-  // Every component of the collider's object, and of its body's object when that differs.
-  receivers.clear();
-  for (const auto& c : self.object().components()) receivers.emplace_back(c.get());
+void PhysicsWorldImpl::planSide(std::uint32_t event, const ContactPair& p, Collider& self, bool toSecond) {
+  // Every component of the collider's object, and of its body's object when that differs;
+  // a stay only to those that listen for it.
+  const Hook stay = p.trigger ? kHookTriggerStay : kHookCollisionStay;
+  const bool staying = p.event == ContactPair::Event::Stay;
+  auto add = [&](const SceneObject& o) {
+    if (staying && !(o.componentHooks() & stay)) return;
+    for (const auto& c : o.components()) {
+      if ((staying && !c->overrides(stay)) || !c->isActiveAndEnabled()) continue;
+      deliveries.push_back({event, toSecond, c.get()});
+    }
+  };
+  add(self.object());
   RigidBody* body = bodyOf(self);
-  if (body && &body->object() != &self.object()) {
-    for (const auto& c : body->object().components()) receivers.emplace_back(c.get());
-  }
+  if (body && &body->object() != &self.object()) add(body->object());
+}
 
+void PhysicsWorldImpl::fillCollision(const ContactPair& p, Collider& self, Collider& other, bool selfIsSecond) {
   // One collision record, reused: filling it costs less than building one per callback.
   Collision& collision = scratchCollision;
-  if (!p.trigger) {
-    collision.otherObject = &other.object();
-    collision.otherCollider = &other;
-    collision.otherBody = bodyOf(other);
-    collision.thisCollider = &self;
-    collision.relativeVelocity = selfIsSecond ? -p.relativeVelocity : p.relativeVelocity;
-    collision.contactCount = p.contactCount;
-    for (int k = 0; k < p.contactCount; ++k) {
-      ContactPoint& cp = collision.contacts[static_cast<std::size_t>(k)];
-      cp = p.contacts[static_cast<std::size_t>(k)];
-      if (selfIsSecond) cp.normal = -cp.normal;
-    }
-  }
-
-  for (std::size_t r = 0; r < receivers.size(); ++r) {
-    if (!p.alive()) return;  // a callback took one of the two out
-    Component* c = receivers[r].get();
-    if (!c || !c->isActiveAndEnabled()) continue;
-    if (p.trigger) {
-      switch (p.event) {
-        case ContactPair::Event::Enter: c->onTriggerEnter(other); break;
-        case ContactPair::Event::Stay: c->onTriggerStay(other); break;
-        case ContactPair::Event::Exit: c->onTriggerExit(other); break;
-      }
-    } else {
-      switch (p.event) {
-        case ContactPair::Event::Enter: c->onCollisionEnter(collision); break;
-        case ContactPair::Event::Stay: c->onCollisionStay(collision); break;
-        case ContactPair::Event::Exit: c->onCollisionExit(collision); break;
-      }
-    }
+  collision.otherObject = &other.object();
+  collision.otherCollider = &other;
+  collision.otherBody = bodyOf(other);
+  collision.thisCollider = &self;
+  collision.relativeVelocity = selfIsSecond ? -p.relativeVelocity : p.relativeVelocity;
+  collision.contactCount = p.contactCount;
+  for (int k = 0; k < p.contactCount; ++k) {
+    ContactPoint& cp = collision.contacts[static_cast<std::size_t>(k)];
+    cp = p.contacts[static_cast<std::size_t>(k)];
+    if (selfIsSecond) cp.normal = -cp.normal;
   }
 }
 

@@ -153,13 +153,34 @@ std::unique_ptr<PhysicsShape> PhysicsWorldImpl::buildShape(Collider& c) {
   return out;
 }
 
-void PhysicsWorldImpl::freeShape(Collider& c) {
-  delete c.physicsShape_;
-  c.physicsShape_ = nullptr;
+bool PhysicsWorldImpl::resizeInPlace(Collider& c) {
+  PhysicsShape* shape = c.physicsShape_.get();
+  if (!shape || !isFinite(c.center_)) return false;
+  const glm::vec3 scale = c.object().transform().lossyScale();
+  const glm::vec3 s = glm::abs(scale);
+  if (!(positive(s.x) && positive(s.y) && positive(s.z))) return false;
+  if (c.shape() == ColliderShape::Sphere) {
+    const float radius = static_cast<SphereCollider&>(c).radius();
+    if (!positive(radius)) return false;
+    static_cast<btSphereShape*>(shape->shape.get())->setUnscaledRadius(radius * maxOf(s));
+  } else if (c.shape() == ColliderShape::Box) {
+    const glm::vec3& size = static_cast<BoxCollider&>(c).size();
+    if (!positive(size.x) || !positive(size.y) || !positive(size.z)) return false;
+    const glm::vec3 half = 0.5f * size * s;
+    const float margin = std::min(kDefaultMargin, 0.5f * std::min(half.x, std::min(half.y, half.z)));
+    auto* box = static_cast<btBoxShape*>(shape->shape.get());
+    box->setMargin(margin);
+    box->setImplicitShapeDimensions(toBt(half) - btVector3(margin, margin, margin));  // the margin lies inside
+  } else {
+    return false;
+  }
+  shape->scale = scale;
+  shape->offset = c.center_ * scale;
+  return true;
 }
 
 bool PhysicsWorldImpl::resizeCharacter(CharacterController& cc) {
-  PhysicsShape* shape = cc.physicsShape_;
+  PhysicsShape* shape = cc.physicsShape_.get();
   if (!shape || !positive(cc.radius()) || !std::isfinite(cc.height()) || cc.height() < 0.0f || !isFinite(cc.center_)) {
     return false;
   }
@@ -174,7 +195,7 @@ bool PhysicsWorldImpl::resizeCharacter(CharacterController& cc) {
   if (PhysicsActor* a = cc.actor_) {
     a->offset.setOrigin(toBt(shape->offset));
     a->object->setWorldTransform(objectPose(cc.object()) * a->offset);
-    dynamics->updateSingleAabb(a->object.get());
+    if (a->inBroadphase()) dynamics->updateSingleAabb(a->object.get());
   }
   return true;
 }

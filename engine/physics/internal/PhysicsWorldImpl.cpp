@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/internal/WorldInternals.h"
 #include "engine/log/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/physics/CharacterController.h"
@@ -91,6 +92,9 @@ PhysicsWorldImpl::PhysicsWorldImpl(World& w, PhysicsWorld& o) : world(w), owner(
   // Gravity and drag are applied to the velocities before each step (syncFromTransforms), so
   // that drag follows the engine's rule rather than Bullet's damping.
   dynamics->setGravity(btVector3(0, 0, 0));
+  // Only awake objects need new bounds each step; whatever moves a sleeping or static object
+  // here updates its bounds itself.
+  dynamics->setForceUpdateAllAabbs(false);
   pairFilter = std::make_unique<PairFilter>(*this);
   dynamics->getPairCache()->setOverlapFilterCallback(pairFilter.get());
   gCalculateCombinedFrictionCallback = &combineFriction;
@@ -104,7 +108,9 @@ PhysicsWorldImpl::PhysicsWorldImpl(World& w, PhysicsWorld& o) : world(w), owner(
   exits.reserve(256);
   pendingExits.reserve(256);
   exitsNow.reserve(256);
-  receivers.reserve(64);
+  resting.reserve(1024);
+  dueEvents.reserve(1024);
+  deliveries.reserve(2048);
   queryStack.reserve(256);
   queryCandidates.reserve(256);
   penetrations.reserve(64);
@@ -113,23 +119,30 @@ PhysicsWorldImpl::PhysicsWorldImpl(World& w, PhysicsWorld& o) : world(w), owner(
   pendingTriggerRefresh.reserve(16);
   reshapeQueue.reserve(16);
   actors.reserve(256);
+  movers.reserve(256);
+  restless.reserve(64);
+  pendingInserts.reserve(256);
+  movedObjects.reserve(256);
+  walk.reserve(64);
+  WorldInternals::poseJournal(world).setEnabled(true);
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
+  WorldInternals::poseJournal(world).setEnabled(false);
   // Components that outlive the physics world must not reach back into it.
-  for (PhysicsActor* a : actors) {
+  for (const std::unique_ptr<PhysicsActor>& a : actors) {
     if (a->kind == ActorKind::Body) {
       for (Collider* c : a->children) c->actor_ = nullptr;
       a->body->actor_ = nullptr;
     } else {
       a->collider->actor_ = nullptr;
     }
-    dynamics->removeCollisionObject(a->object.get());
-    delete a;
+    if (a->moverIndex < 0) a->sceneObject->transform().unwatch();
+    removeFromWorld(*a);
   }
   actors.clear();
   for (Collider* c : knownColliders) {
-    freeShape(*c);
+    c->physicsShape_.reset();
     c->physics_ = nullptr;
     c->registered_ = false;
   }
@@ -164,9 +177,16 @@ std::uint32_t PhysicsWorldImpl::poseStampOf(const Transform& t) const {
   return s;
 }
 
-btTransform PhysicsWorldImpl::objectPose(const SceneObject& o) const {
+PhysicsWorldImpl::WorldPose PhysicsWorldImpl::worldPoseOf(const SceneObject& o) {
+  // What Transform::position() and rotation() give, without a matrix per ancestor.
   const Transform& t = o.transform();
-  return btTransform(toBt(t.rotation()), toBt(t.position()));
+  WorldPose pose{t.localPosition(), t.localRotation()};
+  for (const Transform* p = t.parent(); p; p = p->parent()) {
+    pose.position = p->localPosition() + p->localRotation() * (p->localScale() * pose.position);
+    pose.rotation = p->localRotation() * pose.rotation;
+  }
+  if (t.parent()) pose.rotation = glm::normalize(pose.rotation);
+  return pose;
 }
 
 Collider* PhysicsWorldImpl::colliderOf(const PhysicsActor& a, int childIndex) const {
@@ -200,6 +220,7 @@ void PhysicsWorldImpl::addToWorld(PhysicsActor& a) {
 }
 
 void PhysicsWorldImpl::removeFromWorld(PhysicsActor& a) {
+  if (!a.inBroadphase()) return;
   if (a.kind == ActorKind::Body) {
     dynamics->removeRigidBody(a.rigid());
   } else {
@@ -209,28 +230,148 @@ void PhysicsWorldImpl::removeFromWorld(PhysicsActor& a) {
 
 void PhysicsWorldImpl::refilter(PhysicsActor& a) {
   // Pairs are filtered when the broadphase makes them: re-adding the object filters again.
+  if (!a.inBroadphase()) return;  // filtered when it joins
   removeFromWorld(a);
   addToWorld(a);
 }
 
-void PhysicsWorldImpl::addActor(PhysicsActor* a) {
-  ZQ_ASSERT(a->ownerMatchesKind(), "set the actor's owner (body for a Body actor, else collider) before adding it");
-  a->index = static_cast<int>(actors.size());
-  actors.push_back(a);
-  addToWorld(*a);
+void PhysicsWorldImpl::updateMover(PhysicsActor& a) {
+  // A trigger riding on something is awake, so Bullet renews its bounds every step (see
+  // keepInMovingTree); a still one sleeps like a static shape.
+  if (a.kind == ActorKind::Trigger) a.object->forceActivationState(a.mover ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  const bool listed = a.moverIndex >= 0;
+  if (a.mover == listed) return;
+  if (a.mover) {
+    a.sceneObject->transform().unwatch();
+    a.moverIndex = static_cast<int>(movers.size());
+    movers.push_back(&a);
+  } else {
+    unlistMover(a);
+    a.sceneObject->transform().watch();  // still now: synced when the journal lists it
+  }
+}
+
+void PhysicsWorldImpl::unlistMover(PhysicsActor& a) {
+  const auto i = static_cast<std::size_t>(a.moverIndex);
+  movers[i] = movers.back();
+  movers[i]->moverIndex = static_cast<int>(i);
+  movers.pop_back();
+  a.moverIndex = -1;
+}
+
+PhysicsActor& PhysicsWorldImpl::addActor(std::unique_ptr<PhysicsActor> owned) {
+  PhysicsActor& a = *owned;
+  ZQ_ASSERT(a.ownerMatchesKind(), "set the actor's owner (body for a Body actor, else collider) before adding it");
+  a.index = static_cast<int>(actors.size());
+  actors.push_back(std::move(owned));
+  a.pendingIndex = static_cast<int>(pendingInserts.size());
+  pendingInserts.push_back(&a);
+  if (a.mover) {
+    updateMover(a);
+  } else {
+    a.sceneObject->transform().watch();
+  }
+  return a;
 }
 
 void PhysicsWorldImpl::destroyActor(PhysicsActor* a) {
-  btVector3 mn;
-  btVector3 mx;
-  a->object->getCollisionShape()->getAabb(a->object->getWorldTransform(), mn, mx);
-  removeFromWorld(*a);
-  wakeBodiesIn(mn, mx);
-  const std::size_t i = static_cast<std::size_t>(a->index);
-  actors[i] = actors.back();
-  actors[i]->index = static_cast<int>(i);
+  if (a->inBroadphase()) {
+    btVector3 mn;
+    btVector3 mx;
+    a->object->getCollisionShape()->getAabb(a->object->getWorldTransform(), mn, mx);
+    removeFromWorld(*a);
+    wakeBodiesIn(mn, mx);
+  }
+  if (a->pendingIndex >= 0) {
+    const auto p = static_cast<std::size_t>(a->pendingIndex);
+    pendingInserts[p] = pendingInserts.back();
+    pendingInserts[p]->pendingIndex = static_cast<int>(p);
+    pendingInserts.pop_back();
+  }
+  if (a->moverIndex >= 0) {
+    unlistMover(*a);
+  } else {
+    a->sceneObject->transform().unwatch();
+  }
+  if (a->restlessIndex >= 0) {
+    const auto r = static_cast<std::size_t>(a->restlessIndex);
+    restless[r] = restless.back();
+    restless[r]->restlessIndex = static_cast<int>(r);
+    restless.pop_back();
+  }
+  const auto i = static_cast<std::size_t>(a->index);
+  const std::unique_ptr<PhysicsActor> gone = std::move(actors[i]);  // freed on the way out
+  if (i + 1 < actors.size()) {
+    actors[i] = std::move(actors.back());
+    actors[i]->index = static_cast<int>(i);
+  }
   actors.pop_back();
-  delete a;
+}
+
+void PhysicsWorldImpl::insertPending() {
+  if (pendingInserts.empty()) return;
+  // A collider scaled since it was made gets its new shape first (or leaves, when now invalid).
+  for (const PhysicsActor* a : pendingInserts) {
+    if (a->kind != ActorKind::Body && a->sceneObject->transform().lossyScale() != a->collider->physicsShape_->scale) {
+      reshapeQueue.emplace_back(a->collider);
+    }
+  }
+  reshapeQueued();
+  // In the order they were made, posed as their objects are now.
+  for (PhysicsActor* ap : pendingInserts) {
+    PhysicsActor& a = *ap;
+    a.pendingIndex = -1;
+    if (a.kind == ActorKind::Body) {
+      rebuildBody(a);  // compound, mass and pose from the transforms as they are now
+    } else {
+      btCollisionObject& o = *a.object;
+      const std::uint32_t stamp = poseStampOf(a.sceneObject->transform());
+      const WorldPose pose = worldPoseOf(*a.sceneObject);
+      if (pose.finite()) {
+        o.setWorldTransform(pose.bt() * a.offset);
+        a.poseStamp = stamp;
+      } else {
+        reportBadPose(a, stamp, "the collider waits at the origin");
+        o.setWorldTransform(btTransform::getIdentity());
+      }
+      o.setInterpolationWorldTransform(o.getWorldTransform());
+    }
+    addToWorld(a);
+  }
+  pendingInserts.clear();
+  keepBroadphaseBalanced();
+}
+
+void PhysicsWorldImpl::keepInMovingTree(PhysicsActor& a) {
+  // Bullet moves a broadphase leaf that was not touched in the last step to its tree of still
+  // leaves, and back once it moves again, allocating a tree node each way. A sleeping body
+  // wakes sooner or later, and a gate or a bridge that a script moved stops and starts again:
+  // touching such a leaf every step with the bounds it has keeps it where it is, for the price
+  // of a list move.
+  if (btBroadphaseProxy* proxy = a.object->getBroadphaseHandle()) {
+    broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
+  }
+}
+
+void PhysicsWorldImpl::reshapeQueued() {
+  for (std::size_t i = 0; i < reshapeQueue.size(); ++i) {
+    if (Collider* c = reshapeQueue[i].get()) colliderReshaped(*c);
+  }
+  reshapeQueue.clear();
+}
+
+void PhysicsWorldImpl::keepBroadphaseBalanced() {
+  // Bullet keeps two trees: moving leaves, and leaves that stood still for two steps.
+  for (std::size_t k = 0; k < balancedLeaves.size(); ++k) {
+    btDbvt& tree = broadphase->m_sets[k];
+    int& balanced = balancedLeaves[k];
+    if (tree.m_leaves > balanced + balanced / 4 + 16) {
+      tree.optimizeTopDown();
+      balanced = tree.m_leaves;
+    } else if (tree.m_leaves < balanced) {
+      balanced = tree.m_leaves;
+    }
+  }
 }
 
 // ---------------------------------------------------------------- membership
@@ -243,8 +384,8 @@ void PhysicsWorldImpl::colliderEnabled(Collider& c) {
 void PhysicsWorldImpl::attachCollider(Collider& c) {
   if (c.actor_ || !c.registered_) return;
   if (!c.physicsShape_) {
-    c.physicsShape_ = buildShape(c).release();  // null when invalid
-    if (!c.physicsShape_) return;               // logged
+    c.physicsShape_ = buildShape(c);  // null when invalid
+    if (!c.physicsShape_) return;     // logged
   }
   if (c.serial_ == 0) c.serial_ = nextSerial++;
   if (c.shape() == ColliderShape::Character) {
@@ -259,7 +400,7 @@ void PhysicsWorldImpl::attachCollider(Collider& c) {
 }
 
 void PhysicsWorldImpl::createOwnActor(Collider& c, ActorKind kind) {
-  auto* a = new PhysicsActor;
+  auto a = std::make_unique<PhysicsActor>();
   a->kind = kind;
   a->collider = &c;
   a->sceneObject = &c.object();
@@ -272,7 +413,7 @@ void PhysicsWorldImpl::createOwnActor(Collider& c, ActorKind kind) {
   }
   btCollisionObject& o = *a->object;
   o.setCollisionShape(c.physicsShape_->shape.get());
-  o.setUserPointer(a);
+  o.setUserPointer(a.get());
   o.setWorldTransform(objectPose(c.object()) * a->offset);
   o.setInterpolationWorldTransform(o.getWorldTransform());
   switch (kind) {
@@ -283,7 +424,9 @@ void PhysicsWorldImpl::createOwnActor(Collider& c, ActorKind kind) {
       break;
     case ActorKind::Trigger:
       o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-      o.forceActivationState(DISABLE_DEACTIVATION);  // overlaps with sleeping bodies still count
+      // Asleep like a static shape, so Bullet leaves its bounds alone; the dispatcher still
+      // tests its pairs with sleeping bodies.
+      o.forceActivationState(ISLAND_SLEEPING);
       a->mover = a->body != nullptr || c.object().getComponentInParent<CharacterController>() != nullptr;
       break;
     case ActorKind::Character:
@@ -296,10 +439,10 @@ void PhysicsWorldImpl::createOwnActor(Collider& c, ActorKind kind) {
   applyMaterial(*a, c.material_);
   a->layer = clampLayer(c.object().layer());
   a->poseStamp = poseStampOf(c.object().transform());
-  c.actor_ = a;
+  c.actor_ = a.get();
   c.childIndex_ = 0;
   ++colliderCount;
-  addActor(a);
+  addActor(std::move(a));
 }
 
 void PhysicsWorldImpl::addChild(PhysicsActor& body, Collider& c) {
@@ -328,6 +471,7 @@ void PhysicsWorldImpl::removeChild(PhysicsActor& body, Collider& c) {
     rb->setCollisionShape(&emptyShape);
     body.compound.reset();
   }
+  restingChanged = true;
   if (btBroadphaseProxy* proxy = rb->getBroadphaseHandle()) {
     // Contact points name compound children by index, and the indices just moved.
     dynamics->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher.get());
@@ -447,7 +591,7 @@ void PhysicsWorldImpl::colliderDisabled(Collider& c, bool destroying) {
   }
   dropPairs(c, destroying);
   c.serial_ = 0;
-  freeShape(c);
+  c.physicsShape_.reset();
   if (destroying) {
     knownColliders.erase(&c);
     std::erase_if(pendingColliders, [&c](const Ref<Collider>& r) { return r.get() == &c; });
@@ -459,20 +603,30 @@ void PhysicsWorldImpl::colliderReshaped(Collider& c) {
   if (c.shape() == ColliderShape::Character && c.actor_ && resizeCharacter(static_cast<CharacterController&>(c))) {
     return;  // same shape, new size: the pairs carry on
   }
+  PhysicsActor* a = c.actor_;
+  if (a && a->kind != ActorKind::Body) {
+    const btCollisionObject& o = *a->object;
+    btVector3 mn;
+    btVector3 mx;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
+    // A box or a sphere growing with its object's scale keeps its shape: nothing to allocate.
+    if (resizeInPlace(c)) {
+      reposeOwnActor(*a, c, mn, mx, false);
+      return;
+    }
+  }
   std::unique_ptr<PhysicsShape> fresh = buildShape(c);
   if (!fresh) {
     colliderDisabled(c, false);  // invalid now: out of the simulation until fixed
     return;
   }
-  PhysicsActor* a = c.actor_;
   if (!a) {
-    freeShape(c);
-    c.physicsShape_ = fresh.release();
+    c.physicsShape_ = std::move(fresh);
     attachCollider(c);
     return;
   }
-  std::unique_ptr<PhysicsShape> old(c.physicsShape_);  // freed once nothing holds it
-  c.physicsShape_ = fresh.release();
+  const std::unique_ptr<PhysicsShape> old = std::move(c.physicsShape_);  // freed once nothing holds it
+  c.physicsShape_ = std::move(fresh);
   if (a->kind == ActorKind::Body) {
     rebuildBody(*a);  // the old shape stays alive until the compound no longer holds it
     return;
@@ -482,12 +636,22 @@ void PhysicsWorldImpl::colliderReshaped(Collider& c) {
   btVector3 mx;
   o.getCollisionShape()->getAabb(o.getWorldTransform(), mn, mx);
   o.setCollisionShape(c.physicsShape_->shape.get());
-  a->offset.setOrigin(toBt(c.physicsShape_->offset));
-  o.setWorldTransform(objectPose(c.object()) * a->offset);
-  // Cached pair algorithms belong to the old shape type.
-  dynamics->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(o.getBroadphaseHandle(), dispatcher.get());
+  reposeOwnActor(*a, c, mn, mx, true);
+}
+
+void PhysicsWorldImpl::reposeOwnActor(PhysicsActor& a, Collider& c, const btVector3& oldMin, const btVector3& oldMax,
+                                      bool newShape) {
+  btCollisionObject& o = *a.object;
+  a.offset.setOrigin(toBt(c.physicsShape_->offset));
+  o.setWorldTransform(objectPose(c.object()) * a.offset);
+  o.setInterpolationWorldTransform(o.getWorldTransform());
+  if (!a.inBroadphase()) return;  // joins with this shape
+  if (newShape) {
+    // Cached pair algorithms belong to the old shape type.
+    dynamics->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(o.getBroadphaseHandle(), dispatcher.get());
+  }
   dynamics->updateSingleAabb(&o);
-  if (a->kind == ActorKind::Static) wakeBodiesIn(mn, mx);
+  if (a.kind == ActorKind::Static) wakeBodiesIn(oldMin, oldMax);
 }
 
 void PhysicsWorldImpl::colliderMaterialChanged(Collider& c) {
@@ -499,7 +663,8 @@ void PhysicsWorldImpl::colliderMaterialChanged(Collider& c) {
 void PhysicsWorldImpl::bodyEnabled(RigidBody& b) {
   knownBodies.insert(&b);
   if (b.actor_) return;
-  auto* a = new PhysicsActor;
+  auto owned = std::make_unique<PhysicsActor>();
+  PhysicsActor* a = owned.get();
   a->kind = ActorKind::Body;
   a->body = &b;
   a->sceneObject = &b.object();
@@ -519,6 +684,7 @@ void PhysicsWorldImpl::bodyEnabled(RigidBody& b) {
       if (c->actor_ && c->actor_->kind == ActorKind::Trigger) {
         c->actor_->body = &b;
         c->actor_->mover = true;
+        updateMover(*c->actor_);
         refilter(*c->actor_);
       }
       continue;
@@ -540,7 +706,8 @@ void PhysicsWorldImpl::bodyEnabled(RigidBody& b) {
   rebuildBody(*a);
   a->rigid()->setLinearVelocity(b.isKinematic_ ? btVector3(0, 0, 0) : toBt(b.velocity_));
   a->rigid()->setAngularVelocity(b.isKinematic_ ? btVector3(0, 0, 0) : toBt(b.angularVelocity_));
-  addActor(a);
+  addActor(std::move(owned));
+  restingChanged = true;
 }
 
 void PhysicsWorldImpl::bodyDisabled(RigidBody& b, bool destroying) {
@@ -557,32 +724,37 @@ void PhysicsWorldImpl::bodyDisabled(RigidBody& b, bool destroying) {
     pendingColliders.emplace_back(c);
   }
   a->children.clear();
-  for (PhysicsActor* other : actors) {
+  for (const std::unique_ptr<PhysicsActor>& other : actors) {
     if (other->kind == ActorKind::Trigger && other->body == &b) {
       other->body = nullptr;
       other->mover = false;
+      updateMover(*other);
       pendingTriggerRefresh.emplace_back(other->collider);
     }
   }
   b.actor_ = nullptr;
   destroyActor(a);
+  restingChanged = true;
 }
 
 void PhysicsWorldImpl::bodySettingsChanged(RigidBody& b) {
   if (PhysicsActor* a = b.actor_) configureBody(*a);
+  restingChanged = true;
 }
 
 void PhysicsWorldImpl::bodyKinematicChanged(RigidBody& b) {
   PhysicsActor* a = b.actor_;
   if (!a) return;
   btRigidBody* rb = a->rigid();
+  const bool inWorld = a->inBroadphase();
   removeFromWorld(*a);
   rebuildBody(*a);
   // A body let go by its animation starts from rest, as a kinematic one has no velocity of its own.
   rb->setLinearVelocity(btVector3(0, 0, 0));
   rb->setAngularVelocity(btVector3(0, 0, 0));
   rb->activate(true);
-  addToWorld(*a);
+  if (inWorld) addToWorld(*a);
+  restingChanged = true;
 }
 
 void PhysicsWorldImpl::flushPending() {
@@ -600,6 +772,7 @@ void PhysicsWorldImpl::flushPending() {
       PhysicsActor& a = *c->actor_;
       a.body = owningBody(*c);
       a.mover = a.body != nullptr || c->object().getComponentInParent<CharacterController>() != nullptr;
+      updateMover(a);
       refilter(a);
     }
     pendingTriggerRefresh.clear();
@@ -612,6 +785,7 @@ void PhysicsWorldImpl::flushPending() {
     }
     pendingColliders.clear();
   }
+  insertPending();
 }
 
 // ---------------------------------------------------------------- the step
@@ -621,6 +795,7 @@ void PhysicsWorldImpl::stepPhysics(float seconds) {
   syncFromTransforms(seconds);
   // One fixed step, no substeps: the engine keeps the accumulator.
   dynamics->stepSimulation(seconds, 0, seconds);
+  keepBroadphaseBalanced();  // leaves that stood still moved to the other tree during the step
   writeBackPoses();
   gatherContacts();
   lastStep = seconds;
@@ -636,126 +811,153 @@ void PhysicsWorldImpl::reportBadPose(PhysicsActor& a, std::uint32_t stamp, const
 }
 
 void PhysicsWorldImpl::syncFromTransforms(float dt) {
-  for (std::size_t i = 0; i < actors.size(); ++i) {
-    PhysicsActor& a = *actors[i];
-    SceneObject& o = *a.sceneObject;
-    Transform& t = o.transform();
-    if (const int layer = clampLayer(o.layer()); layer != a.layer) {
-      a.layer = layer;
-      refilter(a);
-    }
-    const std::uint32_t stamp = poseStampOf(t);
-    const bool moved = stamp != a.poseStamp;
+  syncMovedStill();
+  for (PhysicsActor* a : restless) keepInMovingTree(*a);
+  for (std::size_t i = 0; i < movers.size(); ++i) syncMover(*movers[i], dt);
+  reshapeQueued();
+}
 
-    if (a.kind != ActorKind::Body) {
-      if (!moved) continue;
-      const btTransform pose = objectPose(o);
-      if (!isFinite(toGlm(pose.getOrigin())) || !isFinite(toGlm(pose.getRotation()))) {
-        reportBadPose(a, stamp, "the collider stays where it was");
-        continue;
-      }
-      a.poseStamp = stamp;
-      if (t.lossyScale() != a.collider->physicsShape_->scale) {
-        reshapeQueue.emplace_back(a.collider);  // after the loop: it may remove this actor
-        continue;
-      }
-      btCollisionObject& obj = *a.object;
-      btVector3 mn;
-      btVector3 mx;
-      obj.getCollisionShape()->getAabb(obj.getWorldTransform(), mn, mx);
-      obj.setWorldTransform(pose * a.offset);
-      obj.setInterpolationWorldTransform(obj.getWorldTransform());
-      dynamics->updateSingleAabb(&obj);
-      if (a.kind == ActorKind::Static) {
-        btVector3 mn2;
-        btVector3 mx2;
-        obj.getCollisionShape()->getAabb(obj.getWorldTransform(), mn2, mx2);
-        mn.setMin(mn2);
-        mx.setMax(mx2);
-        wakeBodiesIn(mn, mx);
-      }
-      continue;
-    }
-
-    RigidBody& b = *a.body;
-    btRigidBody* rb = a.rigid();
-    if (moved) {
-      const btTransform pose = objectPose(o);
-      if (!isFinite(toGlm(pose.getOrigin())) || !isFinite(toGlm(pose.getRotation()))) {
-        reportBadPose(a, stamp, "it is put back to the body's pose");
-        t.setPosition(a.lastGoodPosition);
-        t.setRotation(a.lastGoodRotation);
-        a.poseStamp = poseStampOf(t);
-      } else {
-        a.poseStamp = stamp;
-        const btTransform target = pose * a.offset;
-        if (a.dynamic) {
-          rb->setCenterOfMassTransform(target);  // a teleport: the velocity stays
-          rb->activate(true);
-        } else {
-          const btTransform& from = rb->getWorldTransform();
-          if ((target.getOrigin() - from.getOrigin()).length() > kKinematicTeleportDistance) {
-            rb->setCenterOfMassTransform(target);
-          } else {
-            // Bullet derives the kinematic velocity from this move, so the contacts carry.
-            rb->setWorldTransform(target);
-          }
-        }
-        a.lastGoodPosition = toGlm(pose.getOrigin());
-        a.lastGoodRotation = toGlm(pose.getRotation());
+void PhysicsWorldImpl::syncMovedStill() {
+  WorldInternals::poseJournal(world).take(movedObjects);
+  for (SceneObject* moved : movedObjects) {
+    walk.clear();
+    walk.push_back(&moved->transform());
+    while (!walk.empty()) {
+      Transform* t = walk.back();
+      walk.pop_back();
+      for (Transform* child : t->children()) walk.push_back(child);
+      if (!t->watched()) continue;
+      for (const auto& component : t->object().components()) {
+        auto* c = dynamic_cast<Collider*>(component.get());
+        if (c && c->actor_ && c->actor_->kind != ActorKind::Body && c->actor_->moverIndex < 0) syncCollider(*c->actor_);
       }
     }
-
-    if (!a.dynamic) {
-      btVector3 lin;
-      btVector3 ang;
-      btTransformUtil::calculateVelocity(rb->getInterpolationWorldTransform(), rb->getWorldTransform(), dt, lin, ang);
-      a.stepVelocity = toGlm(lin);
-      a.stepAngularVelocity = toGlm(ang);
-      a.stepCentre = toGlm(rb->getWorldTransform().getOrigin());
-      continue;
-    }
-
-    if (a.hasPending) rb->activate(true);
-    a.wasActive = rb->isActive();
-    if (!a.wasActive) {
-      a.stepVelocity = glm::vec3(0.0f);
-      a.stepAngularVelocity = glm::vec3(0.0f);
-      continue;
-    }
-    glm::vec3 v = toGlm(rb->getLinearVelocity()) + a.pendingVelocityChange +
-                  (a.pendingAcceleration + (b.useGravity_ ? gravity : glm::vec3(0.0f))) * dt;
-    v *= std::max(0.0f, 1.0f - b.drag_ * dt);
-    glm::vec3 w(0.0f);
-    if (!b.freezeRotation_) {
-      w = toGlm(rb->getAngularVelocity()) + a.pendingAngularChange + a.pendingAngularAcceleration * dt;
-      w *= std::max(0.0f, 1.0f - b.angularDrag_ * dt);
-      const float speed = glm::length(w);
-      if (speed > b.maxAngularVelocity_ && speed > 0.0f) w *= std::max(0.0f, b.maxAngularVelocity_) / speed;
-    }
-    rb->setLinearVelocity(toBt(v));
-    rb->setAngularVelocity(toBt(w));
-    a.pendingAcceleration = a.pendingVelocityChange = glm::vec3(0.0f);
-    a.pendingAngularAcceleration = a.pendingAngularChange = glm::vec3(0.0f);
-    a.hasPending = false;
-    a.stepVelocity = v;
-    a.stepAngularVelocity = w;
-    a.stepCentre = toGlm(rb->getCenterOfMassPosition());
-  }
-  if (!reshapeQueue.empty()) {
-    for (std::size_t i = 0; i < reshapeQueue.size(); ++i) {
-      if (Collider* c = reshapeQueue[i].get()) colliderReshaped(*c);
-    }
-    reshapeQueue.clear();
   }
 }
 
+void PhysicsWorldImpl::syncLayer(PhysicsActor& a) {
+  if (const int layer = clampLayer(a.sceneObject->layer()); layer != a.layer) {
+    a.layer = layer;
+    refilter(a);
+  }
+}
+
+void PhysicsWorldImpl::syncCollider(PhysicsActor& a) {
+  syncLayer(a);
+  SceneObject& o = *a.sceneObject;
+  const Transform& t = o.transform();
+  const std::uint32_t stamp = poseStampOf(t);
+  if (stamp == a.poseStamp) return;
+  const WorldPose pose = worldPoseOf(o);
+  if (!pose.finite()) {
+    reportBadPose(a, stamp, "the collider stays where it was");
+    return;
+  }
+  a.poseStamp = stamp;
+  if (t.lossyScale() != a.collider->physicsShape_->scale) {
+    reshapeQueue.emplace_back(a.collider);  // after the sync: it may remove this actor
+    return;
+  }
+  btCollisionObject& obj = *a.object;
+  btVector3 mn;
+  btVector3 mx;
+  obj.getCollisionShape()->getAabb(obj.getWorldTransform(), mn, mx);
+  obj.setWorldTransform(pose.bt() * a.offset);
+  obj.setInterpolationWorldTransform(obj.getWorldTransform());
+  if (!a.inBroadphase()) return;
+  dynamics->updateSingleAabb(&obj);
+  if (a.moverIndex < 0 && a.restlessIndex < 0) {
+    a.restlessIndex = static_cast<int>(restless.size());
+    restless.push_back(&a);  // it may well stop and start again
+  }
+  if (a.kind == ActorKind::Static) {
+    // Bodies asleep where it was or where it is now must notice.
+    btVector3 mn2;
+    btVector3 mx2;
+    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), mn2, mx2);
+    mn.setMin(mn2);
+    mx.setMax(mx2);
+    wakeBodiesIn(mn, mx);
+  }
+}
+
+void PhysicsWorldImpl::syncMover(PhysicsActor& a, float dt) {
+  if (a.kind != ActorKind::Body) {
+    syncCollider(a);  // a character, or a trigger riding on a body or a character
+    return;
+  }
+  syncLayer(a);
+  SceneObject& o = *a.sceneObject;
+  Transform& t = o.transform();
+  const std::uint32_t stamp = poseStampOf(t);
+  const bool moved = stamp != a.poseStamp;
+  RigidBody& b = *a.body;
+  btRigidBody* rb = a.rigid();
+  if (moved) {
+    const WorldPose pose = worldPoseOf(o);
+    if (!pose.finite()) {
+      reportBadPose(a, stamp, "it is put back to the body's pose");
+      t.setPosition(a.lastGoodPosition);
+      t.setRotation(a.lastGoodRotation);
+      a.poseStamp = poseStampOf(t);
+    } else {
+      a.poseStamp = stamp;
+      const btTransform target = a.hasOffset ? pose.bt() * a.offset : pose.bt();
+      if (a.dynamic) {
+        rb->setCenterOfMassTransform(target);  // a teleport: the velocity stays
+        rb->activate(true);
+      } else {
+        const btTransform& from = rb->getWorldTransform();
+        if ((target.getOrigin() - from.getOrigin()).length2() > kKinematicTeleportDistance * kKinematicTeleportDistance) {
+          rb->setCenterOfMassTransform(target);
+        } else {
+          // Bullet derives the kinematic velocity from this move, so the contacts carry.
+          rb->setWorldTransform(target);
+        }
+      }
+      a.lastGoodPosition = pose.position;
+      a.lastGoodRotation = pose.rotation;
+    }
+  }
+  if (!a.dynamic) return;  // Bullet works out a kinematic body's velocity in the step
+
+  if (a.hasPending) rb->activate(true);
+  a.wasActive = rb->isActive();
+  if (!a.wasActive) {
+    a.stepVelocity = glm::vec3(0.0f);
+    a.stepAngularVelocity = glm::vec3(0.0f);
+    return;
+  }
+  glm::vec3 v = toGlm(rb->getLinearVelocity()) + a.pendingVelocityChange +
+                (a.pendingAcceleration + (b.useGravity_ ? gravity : glm::vec3(0.0f))) * dt;
+  v *= std::max(0.0f, 1.0f - b.drag_ * dt);
+  glm::vec3 w(0.0f);
+  if (!b.freezeRotation_) {
+    w = toGlm(rb->getAngularVelocity()) + a.pendingAngularChange + a.pendingAngularAcceleration * dt;
+    w *= std::max(0.0f, 1.0f - b.angularDrag_ * dt);
+    const float speed = glm::length(w);
+    if (speed > b.maxAngularVelocity_ && speed > 0.0f) w *= std::max(0.0f, b.maxAngularVelocity_) / speed;
+  }
+  rb->setLinearVelocity(toBt(v));
+  rb->setAngularVelocity(toBt(w));
+  a.pendingAcceleration = a.pendingVelocityChange = glm::vec3(0.0f);
+  a.pendingAngularAcceleration = a.pendingAngularChange = glm::vec3(0.0f);
+  a.hasPending = false;
+  a.stepVelocity = v;
+  a.stepAngularVelocity = w;
+  a.stepCentre = toGlm(rb->getCenterOfMassPosition());
+}
+
 void PhysicsWorldImpl::writeBackPoses() {
-  for (PhysicsActor* ap : actors) {
+  for (PhysicsActor* ap : movers) {
     PhysicsActor& a = *ap;
     if (a.kind != ActorKind::Body || !a.dynamic) continue;
     btRigidBody* rb = a.rigid();
-    if (!a.wasActive && !rb->isActive()) continue;  // asleep all step: nothing moved
+    const bool awake = rb->isActive();
+    if (awake && !a.awakeAfterStep) restingChanged = true;  // its resting pairs are compared again
+    a.awakeAfterStep = awake;
+    if (!awake) keepInMovingTree(a);
+    if (!a.wasActive && !awake) continue;  // asleep all step: nothing moved
     const btTransform pose = a.hasOffset ? rb->getWorldTransform() * a.offset.inverse() : rb->getWorldTransform();
     const glm::vec3 p = toGlm(pose.getOrigin());
     const glm::quat q = toGlm(pose.getRotation());

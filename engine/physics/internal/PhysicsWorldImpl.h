@@ -8,6 +8,12 @@
 //   has one collider on its own object, else as a compound shape.
 // Actors never point at a component that is gone: colliders and bodies leave in onDisable and,
 // at the latest, in their destructor.
+//
+// An actor joins Bullet's broadphase at the next flush (the next step or query), once its
+// collider has its final size and place, so a script that adds a collider and then sizes and
+// places it does not insert it three times. Actors that never move themselves (static colliders
+// and triggers not riding on a body) cost nothing per step: their objects are watched, and only
+// the ones the pose journal lists are looked at.
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
@@ -75,10 +81,14 @@ struct PhysicsActor {
   std::uint32_t poseStamp = 0;                      // transform versions when last synced
   std::uint32_t badPoseStamp = 0;                   // a non-finite pose already reported
   int layer = 0;
-  int index = -1;             // in PhysicsWorldImpl::actors_
+  int index = -1;             // in PhysicsWorldImpl::actors
+  int moverIndex = -1;        // in PhysicsWorldImpl::movers, while it is one
+  int pendingIndex = -1;      // in PhysicsWorldImpl::pendingInserts, until it joins the broadphase
+  int restlessIndex = -1;     // in PhysicsWorldImpl::restless, once a still actor has been moved
   bool mover = false;         // moves itself: bodies, characters, triggers on them
   bool dynamic = false;       // a simulated (not kinematic) body
   bool wasActive = false;     // awake when the step began
+  bool awakeAfterStep = false;  // awake when the last step ended
   bool massReported = false;  // an invalid mass was logged
   MaterialCombine frictionCombine = MaterialCombine::Average;
   MaterialCombine bounceCombine = MaterialCombine::Average;
@@ -89,7 +99,7 @@ struct PhysicsActor {
   glm::vec3 pendingAngularAcceleration{0.0f};  // rad / s^2
   glm::vec3 pendingAngularChange{0.0f};        // rad / s
   bool hasPending = false;
-  // Velocities the step began with, for the relative velocity of contacts.
+  // Simulated bodies: velocities the step began with, for the relative velocity of contacts.
   glm::vec3 stepVelocity{0.0f};
   glm::vec3 stepAngularVelocity{0.0f};
   glm::vec3 stepCentre{0.0f};
@@ -99,7 +109,17 @@ struct PhysicsActor {
   btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
   /// A body actor has its RigidBody; every other kind has its Collider.
   bool ownerMatchesKind() const { return kind == ActorKind::Body ? body != nullptr : collider != nullptr; }
-  glm::vec3 velocityAt(const glm::vec3& point) const {
+  bool inBroadphase() const { return object->getBroadphaseHandle() != nullptr; }
+  /// A simulated body that is awake now.
+  bool awakeBody() const { return dynamic && object->isActive(); }
+  /// Velocity of the actor at a world point as contacts see it: a simulated body's before the
+  /// step resolved it, a kinematic body's as Bullet worked it out from its move.
+  glm::vec3 contactVelocityAt(const glm::vec3& point) const {
+    if (kind == ActorKind::Body && !dynamic) {
+      const btRigidBody* rb = rigid();
+      return toGlm(rb->getLinearVelocity()) +
+             glm::cross(toGlm(rb->getAngularVelocity()), point - toGlm(rb->getCenterOfMassPosition()));
+    }
     return stepVelocity + glm::cross(stepAngularVelocity, point - stepCentre);
   }
 };
@@ -112,7 +132,6 @@ struct ContactPair {
   Collider* second = nullptr;
   bool trigger = false;
   bool entered = false;  // onEnter was delivered
-  bool resting = false;  // a solid pair with no simulated body awake: no stay callbacks
   Event event = Event::Enter;
   glm::vec3 relativeVelocity{0.0f};  // second's velocity relative to first at the contact
   int contactCount = 0;
@@ -130,6 +149,8 @@ struct PhysicsWorldImpl {
   void colliderDisabled(Collider& c, bool destroying);
   /// Shape data of an enabled collider changed: rebuild it, keeping its pairs.
   void colliderReshaped(Collider& c);
+  /// A collider's own actor after its shape changed (newShape) or was resized in place.
+  void reposeOwnActor(PhysicsActor& a, Collider& c, const btVector3& oldMin, const btVector3& oldMax, bool newShape);
   void colliderMaterialChanged(Collider& c);
   void bodyEnabled(RigidBody& b);
   void bodyDisabled(RigidBody& b, bool destroying);
@@ -143,9 +164,24 @@ struct PhysicsWorldImpl {
   void removeChild(PhysicsActor& body, Collider& c);
   void rebuildBody(PhysicsActor& body);
   void configureBody(PhysicsActor& body);
-  void addActor(PhysicsActor* a);
+  /// Takes a new actor; it joins the broadphase at the next flush.
+  PhysicsActor& addActor(std::unique_ptr<PhysicsActor> a);
   void destroyActor(PhysicsActor* a);
+  /// Puts the actors made since the last flush into the broadphase, posed as their objects are now.
+  void insertPending();
+  /// Rebuilds a broadphase tree that grew by a quarter since it was last built, whatever order
+  /// its leaves came in: Bullet inserts leaves one by one and never rebalances a whole tree.
+  void keepBroadphaseBalanced();
+  /// Keeps the movers list in step with a.mover; the rest are watched instead.
+  void updateMover(PhysicsActor& a);
+  void unlistMover(PhysicsActor& a);
+  /// Keeps a broadphase leaf that will move again among the moving ones (a sleeping body, a
+  /// still collider a script moves now and then).
+  void keepInMovingTree(PhysicsActor& a);
+  /// Rebuilds the shapes reshapeQueue names (a scale changed); they may leave the simulation.
+  void reshapeQueued();
   void addToWorld(PhysicsActor& a);
+  /// Leaves the broadphase (nothing when not in it yet).
   void removeFromWorld(PhysicsActor& a);
   /// Re-adds the object so the broadphase filters its pairs again.
   void refilter(PhysicsActor& a);
@@ -154,13 +190,25 @@ struct PhysicsWorldImpl {
   // The step.
   void stepPhysics(float seconds);
   void syncFromTransforms(float seconds);
+  /// The still actors (not movers) on objects the pose journal lists, and below them.
+  void syncMovedStill();
+  /// Poses a collider's own actor (not a body) from its object, if its transform changed.
+  void syncCollider(PhysicsActor& a);
+  void syncLayer(PhysicsActor& a);
+  void syncMover(PhysicsActor& a, float dt);
   void writeBackPoses();
 
   // Contacts (PhysicsContacts.cpp).
   void gatherContacts();
+  /// Resting pairs that have an awake body again go back among the pairs compared each step.
+  void wakeRestingPairs();
+  /// A solid pair with a sleeping simulated body and no awake one: kept, not compared.
+  bool pairAsleep(const ContactPair& p) const;
   void dispatchContacts();
-  void deliver(ContactPair& p);
-  void deliverSide(ContactPair& p, Collider& self, Collider& other, bool selfIsSecond);
+  /// Lists the event of `p` for every component due to receive it, on both sides.
+  void planDelivery(const ContactPair& p);
+  void planSide(std::uint32_t event, const ContactPair& p, Collider& self, bool toSecond);
+  void fillCollision(const ContactPair& p, Collider& self, Collider& other, bool selfIsSecond);
   /// Drops every pair with `c`; pairs whose enter was delivered get an exit unless destroying.
   void dropPairs(Collider& c, bool destroying);
 
@@ -202,9 +250,11 @@ struct PhysicsWorldImpl {
   // Shapes (PhysicsShapes.cpp).
   /// The collider's shape for the object's current scale; null (logged) when invalid.
   std::unique_ptr<PhysicsShape> buildShape(Collider& c);
-  void freeShape(Collider& c);
   /// Resizes a character's capsule in place (it changes size while it runs); false when invalid.
   bool resizeCharacter(CharacterController& cc);
+  /// Resizes a box or sphere collider's shape for its size and its object's scale as they are
+  /// now; false when it has no shape of that kind yet or the new size is invalid.
+  bool resizeInPlace(Collider& c);
 
   // Character motion (CharacterMotion.cpp).
   CollisionFlags moveCharacter(CharacterController& cc, const glm::vec3& delta);
@@ -219,7 +269,15 @@ struct PhysicsWorldImpl {
   }
   bool pairAllowed(const PhysicsActor& a, const PhysicsActor& b) const;
   std::uint32_t poseStampOf(const Transform& t) const;
-  btTransform objectPose(const SceneObject& o) const;
+  /// An object's world pose, worked out in one walk up its parents.
+  struct WorldPose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool finite() const { return isFinite(position) && isFinite(rotation); }
+    btTransform bt() const { return btTransform(toBt(rotation), toBt(position)); }
+  };
+  static WorldPose worldPoseOf(const SceneObject& o);
+  static btTransform objectPose(const SceneObject& o) { return worldPoseOf(o).bt(); }
   std::string describe(const Component& c) const { return describeComponent(c); }
 
   World& world;
@@ -237,7 +295,13 @@ struct PhysicsWorldImpl {
   std::array<std::uint32_t, kLayerCount> layerMatrix{};  // bit b of row a: layers a and b touch
   float lastStep = 0.02f;
 
-  std::vector<PhysicsActor*> actors;
+  std::vector<std::unique_ptr<PhysicsActor>> actors;
+  std::vector<PhysicsActor*> movers;          // visited every step
+  std::vector<PhysicsActor*> restless;        // still actors a script has moved: see keepInMovingTree
+  std::vector<PhysicsActor*> pendingInserts;  // made since the last flush, not in the broadphase yet
+  std::array<int, 2> balancedLeaves{};        // leaves of each broadphase tree when last rebuilt
+  std::vector<SceneObject*> movedObjects;     // taken from the pose journal
+  std::vector<Transform*> walk;               // their subtrees, being visited
   // Every component that points at this world (until it is destroyed), so the world can let
   // go of them when it goes first.
   std::unordered_set<Collider*> knownColliders;
@@ -258,12 +322,28 @@ struct PhysicsWorldImpl {
   };
   std::vector<SortKey> order;
   std::vector<ContactPair> sorted;        // this step's, by key; becomes `pairs`
+  std::vector<ContactPair> resting;       // asleep: neither gathered nor compared until a body wakes
+  bool restingChanged = false;            // a body woke or changed since: look at `resting` again
   std::vector<ContactPair> exits;         // pairs that stopped touching in the last step
   std::vector<ContactPair> pendingExits;  // pairs dropped between steps (a collider left)
   std::vector<ContactPair> exitsNow;      // pendingExits being delivered
-  std::vector<Ref<Component>> receivers;
+
+  // Delivery: every event of a dispatch and who receives it, decided before any callback runs,
+  // so what one callback does (deactivating the other side, say) cannot change what is due.
+  struct DueEvent {
+    const ContactPair* pair;  // in exitsNow, exits or pairs, which keep their place meanwhile
+    Ref<Collider> first;
+    Ref<Collider> second;
+    ContactPair::Event event;
+  };
+  struct Delivery {
+    std::uint32_t event;  // in dueEvents
+    bool toSecond;        // the receiver is on the second collider's side
+    Ref<Component> receiver;
+  };
+  std::vector<DueEvent> dueEvents;
+  std::vector<Delivery> deliveries;
   Collision scratchCollision;
-  bool dispatching = false;
 
   // Query scratch space, kept so queries do not allocate.
   btCollisionObject queryObject;

@@ -66,6 +66,13 @@ class TriggerDispatcher : public btCollisionDispatcher {
  public:
   using btCollisionDispatcher::btCollisionDispatcher;
 
+  // Triggers sleep like static shapes (Bullet then leaves their bounds alone) yet still see
+  // bodies asleep inside them.
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    if (isTrigger(a) || isTrigger(b)) return a->checkCollideWith(b) && b->checkCollideWith(a);
+    return btCollisionDispatcher::needsCollision(a, b);
+  }
+
   btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
                                       btPersistentManifold* sharedManifold, ebtDispatcherQueryType queryType) override {
     if (queryType == BT_CONTACT_POINT_ALGORITHMS && !sharedManifold &&
@@ -73,6 +80,7 @@ class TriggerDispatcher : public btCollisionDispatcher {
         plainConvex(w1)) {
       btCollisionAlgorithmConstructionInfo ci;
       ci.m_dispatcher1 = this;
+      // Bullet's algorithm pool: the dispatcher destroys and frees what it hands out.
       void* memory = allocateCollisionAlgorithm(sizeof(TriggerOverlapAlgorithm));
       return new (memory) TriggerOverlapAlgorithm(ci, w0->getCollisionObject(), w1->getCollisionObject());
     }

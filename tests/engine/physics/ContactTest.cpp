@@ -93,53 +93,95 @@ TEST_F(ContactTest, CollisionEnterCarriesTagNormalAndImpactSpeed) {
   EXPECT_EQ(ballLog.lastCollision.contactCount, 0);
 }
 
-// Deactivates, or destroys at once, whatever touches its trigger.
+// Deactivates or destroys (at the end of the frame, or at once) whatever touches its trigger.
 struct Remover : Component {
-  bool destroy = false;
+  enum class Action { Deactivate, Destroy, DestroyNow };
+  Action action = Action::Deactivate;
   int enters = 0;
   void onTriggerEnter(Collider& other) override {
     ++enters;
-    if (destroy) {
-      world().destroyImmediate(other.object());
-    } else {
-      other.object().setActive(false);
+    switch (action) {
+      case Action::Deactivate: other.object().setActive(false); break;
+      case Action::Destroy: world().destroy(other.object()); break;
+      case Action::DestroyNow: world().destroyImmediate(other.object()); break;
     }
   }
 };
 
-TEST_F(ContactTest, DeactivatingOrDestroyingDuringCallbacksIsSafe) {
-  for (bool destroy : {false, true}) {
-    SCOPED_TRACE(destroy);
-    World w;
-    PhysicsWorld::install(w);
-    SceneObject& volume = w.createObject("Volume");
-    auto& box = volume.addComponent<BoxCollider>();
-    box.setSize({4.0f, 4.0f, 4.0f});
-    box.setTrigger(true);
-    auto& remover = volume.addComponent<Remover>();
-    remover.destroy = destroy;
-    auto& volumeLog = volume.addComponent<ContactLog>();
-    std::vector<Ref<SceneObject>> balls;
-    for (int i = 0; i < 3; ++i) {
-      SceneObject& b = w.createObject("Ball" + std::to_string(i));
-      b.transform().setPosition({static_cast<float>(i) - 1.0f, 0.0f, 0.0f});
-      b.addComponent<RigidBody>().setUseGravity(false);
-      b.addComponent<SphereCollider>().setRadius(0.3f);
-      b.addComponent<ContactLog>();
-      balls.emplace_back(&b);
+// Counts trigger enters into a number that outlives the object.
+struct EnterWitness : Component {
+  int* enters = nullptr;
+  void onTriggerEnter(Collider&) override { ++*enters; }
+};
+
+TEST_F(ContactTest, EachSideGetsTheEventThatWasDueWhateverTheOtherSideDoes) {
+  using Action = Remover::Action;
+  // The remover's side is called first when its volume was made first.
+  for (bool volumeFirst : {true, false}) {
+    for (Action action : {Action::Deactivate, Action::Destroy, Action::DestroyNow}) {
+      SCOPED_TRACE(testing::Message() << "volume first " << volumeFirst << ", action " << static_cast<int>(action));
+      World w;
+      PhysicsWorld::install(w);
+      int ballEnters = 0;
+      std::vector<Ref<SceneObject>> balls;
+      auto makeBalls = [&] {
+        for (int i = 0; i < 3; ++i) {
+          SceneObject& b = w.createObject("Ball" + std::to_string(i));
+          b.transform().setPosition({static_cast<float>(i) - 1.0f, 0.0f, 0.0f});
+          b.addComponent<RigidBody>().setUseGravity(false);
+          b.addComponent<SphereCollider>().setRadius(0.3f);
+          b.addComponent<EnterWitness>().enters = &ballEnters;
+          balls.emplace_back(&b);
+        }
+      };
+      if (!volumeFirst) makeBalls();
+      SceneObject& volume = w.createObject("Volume");
+      auto& box = volume.addComponent<BoxCollider>();
+      box.setSize({4.0f, 4.0f, 4.0f});
+      box.setTrigger(true);
+      auto& remover = volume.addComponent<Remover>();
+      remover.action = action;
+      auto& volumeLog = volume.addComponent<ContactLog>();
+      if (volumeFirst) makeBalls();
+      w.frame(0.02f);
+      w.frame(0.02f);
+
+      EXPECT_EQ(remover.enters, 3);
+      // A component beside the remover acts too, unless what it would be handed is gone.
+      EXPECT_EQ(volumeLog.count("triggerEnter"), action == Action::DestroyNow ? 0 : 3);
+      if (action == Action::Deactivate) {
+        EXPECT_EQ(ballEnters, 3) << "a side only deactivated still gets the event that was due";
+        EXPECT_EQ(volumeLog.count("triggerExit"), 3) << "deactivated colliders leave with an exit";
+      } else {
+        EXPECT_EQ(ballEnters, volumeFirst ? 0 : 3) << "a side destroyed before its turn is skipped";
+        for (const auto& b : balls) EXPECT_TRUE(b.empty());
+        EXPECT_EQ(volumeLog.count("triggerExit"), 0) << "a destroyed collider is dropped, not handed out";
+      }
+      EXPECT_EQ(w.service<PhysicsWorld>()->touchingPairCount(), 0);
     }
-    w.frame(0.02f);
-    w.frame(0.02f);
-    EXPECT_EQ(remover.enters, 3);
-    if (destroy) {
-      for (const auto& b : balls) EXPECT_TRUE(b.empty());
-      EXPECT_EQ(volumeLog.count("triggerExit"), 0) << "a destroyed collider is dropped, not handed out";
-    } else {
-      EXPECT_EQ(volumeLog.count("triggerExit"), 3) << "deactivated colliders leave with an exit";
-      for (const auto& b : balls) EXPECT_EQ(b->getComponent<ContactLog>()->count("triggerExit"), 0);
-    }
-    EXPECT_EQ(w.service<PhysicsWorld>()->touchingPairCount(), 0);
   }
+}
+
+TEST_F(ContactTest, ASleepingPairKeepsItsStateUntilABodyWakes) {
+  staticBox("Floor", {0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f});
+  SceneObject& b = ball("Ball", {0.0f, 0.5f, 0.0f});
+  auto& log = b.addComponent<ContactLog>();
+  for (int i = 0; i < 300 && !body(b).isSleeping(); ++i) step();
+  ASSERT_TRUE(body(b).isSleeping());
+  const int stays = log.count("collisionStay");
+  step(20);
+  EXPECT_EQ(log.count("collisionStay"), stays) << "a sleeping pair sends nothing";
+  EXPECT_EQ(log.count("collisionExit"), 0) << "nor does it end";
+  EXPECT_EQ(physics.touchingPairCount(), 1);
+
+  body(b).wakeUp();
+  step();
+  EXPECT_EQ(log.count("collisionStay"), stays + 1) << "awake again, the same pair stays";
+  EXPECT_EQ(log.count("collisionEnter"), 1);
+  body(b).setVelocity({0.0f, 5.0f, 0.0f});
+  step(5);
+  EXPECT_EQ(log.count("collisionExit"), 1);
+  EXPECT_EQ(physics.touchingPairCount(), 0);
 }
 
 TEST_F(ContactTest, DisabledColliderLeavesAndReturnsWithEnter) {

@@ -1,9 +1,12 @@
 // Persistent diamonds across plays of a level, next to the plain diamonds the ball collects
-// itself.
+// itself, and a diamond that is both at once taken by a ball that really rolls into it.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/GameSetup.h"
 #include "game/course/DiamondPickup.h"
@@ -80,6 +83,61 @@ TEST_F(Pickups, PersistentDiamondsAreCollectedOnceForGood) {
   EXPECT_TRUE(present("Plain")) << "a plain diamond comes back every play";
   EXPECT_EQ(total(), 2);
 }
+
+// A diamond carrying both the "Diamond" tag the ball's own handler reads and a DiamondPickup,
+// listed before the ball, after it, or spawned once the level runs: both handlers act on the
+// one real contact whichever runs first (the ball's hides the diamond).
+enum class GemPlace { BeforeTheBall, AfterTheBall, SpawnedLater };
+
+std::string rollingLevel(GemPlace place) {
+  const std::string gem =
+      R"({"name": "Gem", "tag": "Diamond", "position": [3, 0.5, 0], "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": true}},
+        {"type": "DiamondPickup", "fields": {"diamond": "GemA"}}]})";
+  const std::string ball = R"({"name": "Ball", "tag": "Ball", "position": [0, 0.5, 0], "components": [
+        {"type": "RigidBody", "fields": {"useGravity": false}}, {"type": "SphereCollider"},
+        {"type": "BallController"}]})";
+  std::string objects;
+  if (place == GemPlace::BeforeTheBall) objects = gem + ", " + ball;
+  if (place == GemPlace::AfterTheBall) objects = ball + ", " + gem;
+  if (place == GemPlace::SpawnedLater) objects = ball;
+  return R"({"templates": [{"name": "Gem", "object": )" + gem + R"(}], "objects": [)" + objects + "]}";
+}
+
+class TaggedPickup : public ::testing::TestWithParam<GemPlace> {
+ protected:
+  TaggedPickup() : setup(t.world) {}
+
+  /// One play: the ball rolls 6 m along +x, through the diamond's place.
+  void play() {
+    t.load(rollingLevel(GetParam()), "Level");
+    t.step();
+    if (GetParam() == GemPlace::SpawnedLater && t.world.prefs().readInt("GemA") == 0) {
+      ASSERT_NE(t.world.instantiate("Gem", {3, 0.5f, 0}, glm::quat(1, 0, 0, 0)), nullptr);
+    }
+    t.component<RigidBody>("Ball").setVelocity({5, 0, 0});
+    t.step(60);
+  }
+  int read(std::string_view key) { return t.world.prefs().readInt(key); }
+
+  test::TestWorld t;
+  GameSetup setup;
+};
+
+TEST_P(TaggedPickup, TheBallAndTheDiamondBothActOnceForGood) {
+  play();
+  EXPECT_EQ(read(prefkey::Diamond), 5) << "the ball's handler pays for the tag";
+  EXPECT_EQ(read(prefkey::TotalDiamond), 1) << "the diamond's own handler ran too";
+  EXPECT_EQ(read("GemA"), prefkey::DiamondPickupOn);
+
+  play();
+  EXPECT_EQ(t.world.find("Gem"), nullptr) << "a collected diamond is gone in later plays";
+  EXPECT_EQ(read(prefkey::Diamond), 5) << "and pays nothing again";
+  EXPECT_EQ(read(prefkey::TotalDiamond), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TaggedPickup,
+                         ::testing::Values(GemPlace::BeforeTheBall, GemPlace::AfterTheBall, GemPlace::SpawnedLater));
 
 }  // namespace
 }  // namespace zq
