@@ -29,6 +29,8 @@ struct HeadlessOptions {
   int traceEvery = 25;
   bool memoryOnlySave = false;  // tests: keep the preference store in memory
   bool offline = false;         // the device reports no network
+  std::string adNetworkFile;     // what the local ad network serves; empty: content/services/ad-network.json
+  std::string remoteConfigFile;  // the remote configuration server; empty: content/services/remote-config.json
   // Windowed only.
   std::string screenshot;  // a PNG of the last frame, then quit
   std::string record;      // write what the player did as an input script

@@ -38,7 +38,7 @@ PlaySession::PlaySession(const HeadlessOptions& options)
 PlaySession::~PlaySession() = default;
 
 bool PlaySession::start() {
-  if (!game_.loadContent(options_.contentDir)) {
+  if (!game_.loadContent(options_.contentDir, {options_.adNetworkFile, options_.remoteConfigFile})) {
     error_ = "content folder '" + options_.contentDir + "' did not load";
     return false;
   }

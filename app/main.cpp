@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/HeadlessRun.h"
+#include "app/SendPush.h"
 #ifdef ZQ_HAS_WINDOW
 #include "app/window/WindowedRun.h"
 #endif
@@ -51,11 +52,25 @@ int main(int argc, char** argv) {
   cli.add_option("--trace-every", options.traceEvery, "Frames between trace lines")->check(CLI::Range(1, 1000000));
   cli.add_flag("--print-prefs", options.printPrefs, "Add the whole preference store to the summary");
   cli.add_flag("--offline", options.offline, "The device reports no network (try offline play)");
+  cli.add_option("--ad-network", options.adNetworkFile, "What the local ad network serves (default content/services/ad-network.json)")
+      ->check(notEmpty());
+  cli.add_option("--remote-config", options.remoteConfigFile,
+                 "The remote configuration server file (default content/services/remote-config.json)")
+      ->check(notEmpty());
+  std::string pushMessage;
+  cli.add_option("--send-push", pushMessage,
+                 "Put this push message (JSON, see docs/services.md) into the save folder's inbox and exit")
+      ->check(notEmpty());
   cli.add_option("--screenshot", options.screenshot, "Window: write a PNG of the last frame, then quit")->check(notEmpty());
   cli.add_option("--record", options.record, "Window: write what the player did as an input script")->check(notEmpty());
   cli.add_option("--bench-frames", options.benchFrames, "Window: run this many frames flat out and print frame times")
       ->check(CLI::Range(1, 1000000));
   CLI11_PARSE(cli, argc, argv);
+  if (!pushMessage.empty()) {
+    const nlohmann::ordered_json sent = zq::sendPush(options.saveDir, pushMessage);
+    std::cout << sent.dump() << std::endl;
+    return sent.contains("error") ? 1 : 0;
+  }
 
   nlohmann::ordered_json summary;
 #ifdef ZQ_HAS_WINDOW

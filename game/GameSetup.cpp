@@ -1,6 +1,14 @@
 #include "game/GameSetup.h"
 
+#include <filesystem>
+
+#include "engine/ads/LocalAdNetwork.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/online/RemoteConfig.h"
+#include "engine/ui/popups/AlertOverlay.h"
+#include "engine/ui/popups/PopupKit.h"
 #include "engine/log/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
@@ -11,6 +19,7 @@
 #include "game/RegisterComponents.h"
 #include "game/ball/BallController.h"
 #include "game/flow/PrefKeys.h"
+#include "game/services/ServicesSettings.h"
 
 namespace zq {
 
@@ -18,11 +27,21 @@ GameSetup::GameSetup(World& world) : world_(world) {
   registerAllComponents();
   PhysicsWorld::install(world);
   UiEventSystem::install(world);  // installs the input system first, so widgets see this frame's input
+  MainThreadQueue::of(world);
+  Device::of(world);
+  AlertOverlay::install(world);
+  LocalAdNetwork::install(world);
 }
 
-bool GameSetup::loadContent(const std::string& contentDir) {
+bool GameSetup::loadContent(const std::string& contentDir, const ServiceFiles& services) {
   const std::vector<LoadError> errors = world_.scenes().setContentDir(contentDir);
   for (const LoadError& e : errors) Log::error("{}", e.text());
+  const std::filesystem::path serviceDir = std::filesystem::path(contentDir) / "services";
+  ServicesSettings::of(world_).load(world_, (serviceDir / "services.json").string());
+  LocalAdNetwork::install(world_).loadSettings(
+      services.adNetwork.empty() ? (serviceDir / "ad-network.json").string() : services.adNetwork);
+  RemoteConfig::of(world_).setServerFile(
+      services.remoteConfig.empty() ? (serviceDir / "remote-config.json").string() : services.remoteConfig);
   return errors.empty();
 }
 
@@ -46,6 +65,15 @@ void GameSetup::writeSummary(nlohmann::ordered_json& summary) const {
   summary["diamond"] = prefs.readInt(prefkey::Diamond);
   summary["total_diamond"] = prefs.readInt(prefkey::TotalDiamond);
   summary["respawns"] = ball ? ball->respawnCount() : 0;
+  if (const LocalAdNetwork* ads = world_.service<LocalAdNetwork>()) {
+    summary["ads"] = {{"interstitials", ads->interstitialsShown()},
+                      {"rewarded", ads->rewardedShown()},
+                      {"rewards", ads->rewardsPaid()},
+                      {"banner", ads->bannerVisible()}};
+  }
+  nlohmann::ordered_json popups = nlohmann::ordered_json::object();
+  for (const auto& [name, count] : PopupHistory::of(world_).shown) popups[name] = count;
+  summary["popups"] = std::move(popups);
 }
 
 }  // namespace zq

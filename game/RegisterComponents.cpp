@@ -12,6 +12,7 @@
 #include "game/economy/RegisterEconomy.h"
 #include "game/flow/RegisterFlow.h"
 #include "game/services/RegisterServices.h"
+#include "game/settings/RegisterSettings.h"
 
 namespace zq {
 
@@ -28,6 +29,7 @@ void registerAllComponents() {
   registerBallComponents();
   registerFlowComponents();
   registerEconomyComponents();
+  registerSettingsComponents();
   registerServicesComponents();
 }
 

@@ -496,8 +496,9 @@ void World::frame(float realDelta) {
   runStarts();
   runPhysicsSteps();
 
-  // 3. Input and widget events.
+  // 3. Input and widget events, then what outside services and workers queued for the game.
   for (WorldSystem* s : systems_) s->processInput();
+  for (WorldSystem* s : systems_) s->deliverEvents();
 
   // 4. Start, then update.
   runStarts();
@@ -535,6 +536,7 @@ void World::broadcast(const std::function<void(Component&)>& fn) {
 }
 
 void World::sendAppPause(bool paused) {
+  for (WorldSystem* s : systems_) s->appPaused(paused);
   broadcast([paused](Component& c) { c.onAppPause(paused); });
   if (paused) flushPrefs();
 }
@@ -545,6 +547,7 @@ void World::sendAppFocus(bool focused) {
 }
 
 void World::sendAppQuit() {
+  for (WorldSystem* s : systems_) s->appQuitting();
   broadcast([](Component& c) { c.onAppQuit(); });
   flushPrefs();
 }

@@ -1,5 +1,6 @@
-// An engine module that takes part in the frame (physics, input, UI events, rendering). The
-// world calls these at fixed points of the frame order; modules register with World::addSystem.
+// An engine module that takes part in the frame (physics, input, UI events, outside services,
+// rendering). The world calls these at fixed points of the frame order; modules register with
+// World::addSystem.
 #pragma once
 
 namespace zq {
@@ -16,12 +17,19 @@ class WorldSystem {
   virtual void dispatchContacts() {}
   /// Apply this frame's platform input; turn pointer events into widget events.
   virtual void processInput() {}
+  /// After every system's input: hand queued results of outside services and workers to the
+  /// game (MainThreadQueue), before start and update.
+  virtual void deliverEvents() {}
   /// After lateUpdate: the immediate-mode GUI pass.
   virtual void drawGui() {}
   /// Draw the frame (platform renderer).
   virtual void render() {}
   /// A component is about to be destroyed: drop anything that points at it.
   virtual void componentDestroyed(Component&) {}
+  /// The app went to the background (true) or came back (false), before the components hear it.
+  virtual void appPaused(bool /*paused*/) {}
+  /// The app is quitting, before the components hear it: cancel outside work.
+  virtual void appQuitting() {}
 };
 
 }  // namespace zq

@@ -28,6 +28,7 @@ enum class InputEventType {
   GamepadButtonUp,      // pad, button
   GamepadAxisMotion,    // pad, axis, value
   ScreenSize,           // position holds width and height (pixels)
+  Network,              // value: 1 the network became reachable, 0 it went away
 };
 
 struct InputEvent {
@@ -65,6 +66,9 @@ struct InputEvent {
   }
   static InputEvent gamepadAxis(int pad, GamepadAxis a, float v) {
     InputEvent e; e.type = InputEventType::GamepadAxisMotion; e.pad = pad; e.axis = a; e.value = v; return e;
+  }
+  static InputEvent network(bool reachable) {
+    InputEvent e; e.type = InputEventType::Network; e.value = reachable ? 1.0f : 0.0f; return e;
   }
   static InputEvent screenSize(float width, float height) {
     InputEvent e; e.type = InputEventType::ScreenSize; e.position = {width, height}; return e;

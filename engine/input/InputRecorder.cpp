@@ -73,6 +73,10 @@ json inputEventToJson(std::uint64_t frame, const InputEvent& e) {
       j["type"] = "screen";
       j["size"] = vec2(e.position);
       break;
+    case InputEventType::Network:
+      j["type"] = "network";
+      j["reachable"] = e.value != 0.0f;
+      break;
   }
   return j;
 }

@@ -356,6 +356,10 @@ void InputState::apply(const InputEvent& e) {
       break;
     }
     case InputEventType::ScreenSize: setScreenSize(e.position.x, e.position.y); break;
+    case InputEventType::Network:
+      ++networkReports_;
+      reportedReachable_ = e.value != 0.0f;
+      break;
   }
 }
 

@@ -115,6 +115,12 @@ class InputState {
   bool cursorVisible() const { return cursorVisible_; }
   void setCursorVisible(bool visible) { cursorVisible_ = visible; }
 
+  // ---- network reachability as the platform or a script reports it (the device applies it)
+  /// Reports seen so far; a change of this count means a new report.
+  std::uint64_t networkReports() const { return networkReports_; }
+  /// What the latest report said.
+  bool reportedNetworkReachable() const { return reportedReachable_; }
+
   // ---- feeding (the input system; tests may call these directly)
   /// Starts a frame: ended touches leave, "this frame" flags, deltas and scroll clear.
   void beginFrame(std::uint64_t frame);
@@ -153,6 +159,8 @@ class InputState {
   CursorLockMode lockMode_ = CursorLockMode::None;
   bool cursorVisible_ = true;
   std::uint64_t frame_ = 0;
+  std::uint64_t networkReports_ = 0;
+  bool reportedReachable_ = true;
 };
 
 }  // namespace zq

@@ -321,6 +321,12 @@ bool ScriptedInput::loadText(std::string_view text, const std::string& file, std
       const std::optional<GamepadAxis> a = gamepadAxisFromName(name);
       if (!a) return fail("unknown gamepad axis '" + name + "'");
       staged.at(frame, InputEvent::gamepadAxis(pad, *a, value));
+    } else if (type == "network") {
+      err = r.checkKeys({"reachable"});
+      auto reachable = j.find("reachable");
+      if (err.empty() && (reachable == j.end() || !reachable->is_boolean())) err = "needs \"reachable\": true or false";
+      if (!err.empty()) return fail(err);
+      staged.at(frame, InputEvent::network(reachable->get<bool>()));
     } else if (type == "screen") {
       err = r.checkKeys({"size"});
       if (err.empty()) err = r.screenSize("size", position);

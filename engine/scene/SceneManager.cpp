@@ -33,7 +33,7 @@ std::vector<LoadError> SceneManager::setContentDir(const std::string& contentDir
   std::error_code ec;
   if (fs::is_directory(templates, ec)) {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(templates, ec)) {
+    for (const auto& entry : fs::recursive_directory_iterator(templates, ec)) {
       if (entry.path().extension() == ".json") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());

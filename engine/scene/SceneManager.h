@@ -54,7 +54,7 @@ class SceneManager {
   explicit SceneManager(World& world);
   ~SceneManager();
 
-  /// Reads content/build.json and content/templates/*.json under `contentDir`; the caller
+  /// Reads content/build.json and content/templates/**/*.json under `contentDir`; the caller
   /// reports the problems.
   std::vector<LoadError> setContentDir(const std::string& contentDir);
   const std::string& contentDir() const { return contentDir_; }

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ctime>
 
+#include <fmt/format.h>
+
 namespace zq {
 namespace {
 
@@ -55,6 +57,15 @@ Ticks LocalDateTime::toTicks(int year, int month, int day, int hour, int minute,
                             kUnixEpochDays;
   return static_cast<Ticks>(days) * kTicksPerDay +
          static_cast<Ticks>(hour * 3600 + minute * 60 + second) * kTicksPerSecond;
+}
+
+std::string LocalDateTime::text() const {
+  const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+  return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", month, day, year, hour12, minute, second, hour < 12 ? "AM" : "PM");
+}
+
+std::string LocalDateTime::isoText() const {
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}", year, month, day, hour, minute, second, millisecond);
 }
 
 Ticks LocalClock::now() const {

@@ -29,6 +29,11 @@ struct LocalDateTime {
 
   static LocalDateTime fromTicks(Ticks ticks);
   static Ticks toTicks(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+  /// The usual text form of a date-time in logs: "12/24/2026 2:37:43 AM".
+  std::string text() const;
+  /// ISO 8601 without a zone, to the millisecond: "2026-12-24T02:37:43.123".
+  std::string isoText() const;
 };
 
 class LocalClock {

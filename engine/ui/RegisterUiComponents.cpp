@@ -12,6 +12,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/popups/Popup.h"
+#include "engine/ui/popups/PopupCall.h"
+#include "engine/ui/popups/PopupKit.h"
+#include "engine/ui/popups/PopupView.h"
 
 namespace zq {
 
@@ -28,6 +32,10 @@ void registerUiComponents() {
   r.add<Scrollbar>("Scrollbar");
   r.add<Dropdown>("Dropdown");
   r.add<EventTrigger>("EventTrigger");
+  r.add<Popup>("Popup");
+  r.add<PopupView>("PopupView");
+  r.add<PopupKit>("PopupKit");
+  r.add<PopupCall>("PopupCall");
 }
 
 }  // namespace zq

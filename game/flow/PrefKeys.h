@@ -164,6 +164,8 @@ inline constexpr Key InterstitialAdCount = "InterstitialAdCount";  // int
 inline constexpr Key RewardedCount = "RewardedCount";              // int
 inline constexpr Key IsToGet_10_Clicked = "IsToGet_10_Clicked";    // int
 inline constexpr std::int32_t IsToGet_10_ClickedOn = 1;
+inline constexpr Key IsToGet_LevelReward_Clicked = "IsToGet_LevelReward_Clicked";  // int
+inline constexpr std::int32_t IsToGet_LevelReward_ClickedOn = 1;
 
 // --- Shooter mode and gun selection -------------------------------------------------------------
 

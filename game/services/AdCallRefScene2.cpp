@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "game/services/RemoteAdSettings.h"
 
 namespace zq {
 
@@ -24,8 +25,25 @@ Routine AdCallRefScene2::loadAfterAdvert(int buildIndex) {
   world().scenes().loadScene(buildIndex);
 }
 
+void AdCallRefScene2::InterstitialAd_Pause_HomeOrRestart() {
+  if (RemoteAdSettings::isAds_PauseToHomeORRestart) {
+    RemoteAdSettings::set_l_PauseToHomeORRestart(RemoteAdSettings::l_PauseToHomeORRestart() + 1);
+  }
+}
+
+void AdCallRefScene2::InterstitialAd_LevelFailed() {
+  if (RemoteAdSettings::isAds_LevelFail) RemoteAdSettings::set_l_adsFailCounter(RemoteAdSettings::l_adsFailCounter() + 1);
+}
+
+void AdCallRefScene2::InterstitialAd_Complete() {
+  if (RemoteAdSettings::isAds_LevelWin) RemoteAdSettings::set_l_adsWinCounter(RemoteAdSettings::l_adsWinCounter() + 1);
+}
+
 void AdCallRefScene2::describe(Describer<AdCallRefScene2>& d) {
-  d.operation("ButtonPauseToHome", &AdCallRefScene2::ButtonPauseToHome);
+  d.operation("ButtonPauseToHome", &AdCallRefScene2::ButtonPauseToHome)
+      .operation("InterstitialAd_Pause_HomeOrRestart", &AdCallRefScene2::InterstitialAd_Pause_HomeOrRestart)
+      .operation("InterstitialAd_LevelFailed", &AdCallRefScene2::InterstitialAd_LevelFailed)
+      .operation("InterstitialAd_Complete", &AdCallRefScene2::InterstitialAd_Complete);
 }
 
 }  // namespace zq

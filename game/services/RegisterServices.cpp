@@ -3,7 +3,15 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/services/AdCallRefScene2.h"
 #include "game/services/AdsHandler.h"
+#include "game/services/AdsManager2.h"
+#include "game/services/AdsRef.h"
 #include "game/services/MediationAdManager.h"
+#include "game/services/PopUpScript.h"
+#include "game/services/PushMessaging.h"
+#include "game/services/RateScript.h"
+#include "game/services/RemoteConfigLoader.h"
+#include "game/services/SendAnalytics.h"
+#include "game/services/TermsAndServicesPopup.h"
 
 namespace zq {
 
@@ -12,6 +20,16 @@ void registerServicesComponents() {
   r.add<AdsHandler>("AdsHandler");
   r.add<AdCallRefScene2>("AdCallRefScene2");
   r.add<MediationAdManager>("MediationAdManager");
+  r.add<AdsManager2>("AdsManager2");
+  r.add<AdsRef>("AdsRef");
+  r.add<RemoteConfigLoader>("RemoteConfigLoader");
+  r.add<PopUpScript>("PopUpScript");
+  r.add<RateScript>("RateScript");
+  r.add<RateGame>("RateGame");
+  r.add<TermsAndServicesPopup>("TermsAndServicesPopup");
+  r.add<PushMessaging>("PushMessaging");
+  r.add<SendAnalyticsForButtons>("SendAnalyticsForButtons");
+  r.add<SendAnalyticsForScreens>("SendAnalyticsForScreens");
 }
 
 }  // namespace zq

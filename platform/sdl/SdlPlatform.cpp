@@ -52,7 +52,7 @@ void SdlPlatform::attach(World& world, const std::string& contentDir) {
     audio_.reset();  // one line said why; the game plays on in silence
   }
   Device& device = Device::of(world);
-  device_ = std::make_unique<SdlDevice>(device.networkReachable());  // keeps --offline
+  device_ = std::make_unique<SdlDevice>();  // the engine's switch carries --offline
   device_->setScreenshotWriter([this](const std::string& file) { presenter_->requestScreenshot(file); });
   device.setBackend(device_.get());
 }

@@ -22,12 +22,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<fs::path> jsonFilesIn(const fs::path& dir) {
+// Templates may sit in subfolders (content/templates/popups/); scenes may not.
+std::vector<fs::path> jsonFilesIn(const fs::path& dir, bool withSubfolders) {
   std::vector<fs::path> files;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return files;
-  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+  const auto add = [&](const fs::directory_entry& entry) {
     if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
+  };
+  if (withSubfolders) {
+    for (const auto& entry : fs::recursive_directory_iterator(dir, ec)) add(entry);
+  } else {
+    for (const auto& entry : fs::directory_iterator(dir, ec)) add(entry);
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -68,7 +74,7 @@ void checkTemplateSounds(const SceneTemplate& t, const SceneLoader::TemplateLook
 // Every animation and curve file, read the way the game reads it. An animation naming a
 // state, clip, parameter or component that is not there still plays, so it is a problem too.
 void checkAnimationFiles(const fs::path& contentDir, ContentReport& report) {
-  for (const fs::path& file : jsonFilesIn(contentDir / "animations")) {
+  for (const fs::path& file : jsonFilesIn(contentDir / "animations", false)) {
     ++report.animations;
     std::string text;
     if (!readTextFile(file.string(), text)) {
@@ -81,7 +87,7 @@ void checkAnimationFiles(const fs::path& contentDir, ContentReport& report) {
       for (const std::string& p : parsed.data->problems) report.problems.push_back(LoadError{file.string(), "", "", p});
     }
   }
-  for (const fs::path& file : jsonFilesIn(contentDir / "curves")) {
+  for (const fs::path& file : jsonFilesIn(contentDir / "curves", false)) {
     ++report.curves;
     std::string text;
     KeyframeCurve curve;
@@ -185,7 +191,7 @@ ContentReport checkContent(const std::string& contentDir) {
   checkAnimationFiles(contentDir, report);
   AssetNameCheck names(contentDir, report.problems);
   std::map<std::string, std::string> templateFiles;
-  for (const fs::path& file : jsonFilesIn(fs::path(contentDir) / "templates")) {
+  for (const fs::path& file : jsonFilesIn(fs::path(contentDir) / "templates", true)) {
     ++report.templates;
     std::string text;
     if (!readTextFile(file.string(), text)) continue;  // already reported
@@ -232,7 +238,7 @@ ContentReport checkContent(const std::string& contentDir) {
     for (const auto& t : scene.templates()) checkTemplateSounds(*t, local, soundsDir, report.problems);
   }
 
-  for (const fs::path& file : jsonFilesIn(fs::path(contentDir) / "scenes")) {
+  for (const fs::path& file : jsonFilesIn(fs::path(contentDir) / "scenes", false)) {
     const std::string name = file.stem().string();
     if (std::find(build.begin(), build.end(), name) == build.end()) {
       report.warnings.push_back(file.string() + ": scene '" + name + "' is not in the build list");

@@ -139,8 +139,18 @@ def sound_and_effect_objects():
             inst("EffectSound", i, n, [0, 0, 0], set_={"AudioSource": {"clip": c}}) for i, n, c in SOUNDS]),
         obj("effects", "Effects", children=[
             inst("HitEffect", i, n, [0, 0, 0], set_={"ParticleEffect": {"preset": n}}) for i, n in EFFECTS]),
-        obj("ads", "Ads", comps=[comp("AdsHandler"), comp("MediationAdManager"), comp("AdCallRefScene2")]),
+        # The second advert back-end sits alone on its object: a duplicate destroys its own object.
+        obj("adsHandler", "AdsHandler", comps=[comp("AdsHandler")]),
+        obj("ads", "Ads", comps=[comp("MediationAdManager"), comp("AdCallRefScene2"), comp("AdsManager2")]),
+        obj("popups", "Popups", comps=[
+            comp("Canvas", scaleMode=1, referenceResolution=[1280, 720], sortOrder=100),
+            comp("PopupKit", popups=["popups/" + p for p in POPUPS]), comp("PopUpScript")]),
     ]
+
+
+# The popups of content/templates/popups/ (tools/services/make_service_templates.py).
+POPUPS = ["Pause", "RefillHealth", "GetNewGun", "Welcome", "Tutorial", "QuitGame", "Health", "IntroVideo",
+          "RewardInitPopUp", "BatteryLife", "RefillCongPopUp", "RateUsPopUp"]
 
 
 # ---------------------------------------------------------------------------------- screen
@@ -173,8 +183,8 @@ def hold_button(id_, name, x, y, direction, anchor):
                                       pointerExit=calls("ButtonEscape"))])
 
 
-def panel(id_, name, children, active=False, color=(0, 0, 0, 0.75)):
-    return obj(id_, name, active=active, comps=[rect(0, 0, 1280, 720), image(color)], children=children)
+def panel(id_, name, children, active=False, color=(0, 0, 0, 0.75), extra=()):
+    return obj(id_, name, active=active, comps=[rect(0, 0, 1280, 720), image(color), *extra], children=children)
 
 
 def canvas_object(level_name_id, level_title):
@@ -205,7 +215,12 @@ def canvas_object(level_name_id, level_title):
         panel("levelComplete", "LevelComplete", [
             obj("completeTitle", "Title", comps=[rect(390, 520, 500, 80), label("Level Complete", 56)]),
             button("next", "NextButton", 490, 330, 300, 90, "ball", "BallController", "NextLevel", "Next"),
-            button("again", "RestartButton", 490, 220, 300, 90, "ball", "BallController", "Restart", "Again")]),
+            button("again", "RestartButton", 490, 220, 300, 90, "ball", "BallController", "Restart", "Again"),
+            obj("rateUsPanel", "RateUsPanel", comps=[rect(440, 60, 400, 130), image((0.15, 0.2, 0.35, 0.9))], children=[
+                obj("rateUsText", "Text", comps=[rect(0, 70, 400, 50), label("Enjoying the game?", 26)]),
+                button("rateButton", "RateButton", 100, 10, 200, 60, "levelComplete", "RateScript", "PressRateBtn",
+                       "Rate us")])],
+              extra=[comp("RateScript", rateusPanel=ref("rateUsPanel"))]),
         panel("fade", "Fade", [], color=(0, 0, 0, 1)),
         obj("loadingText", "LoadingText", active=False, comps=[rect(490, 60, 300, 60), label("Loading...", 36)]),
     ]

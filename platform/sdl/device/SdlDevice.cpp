@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <array>
-#include <cctype>
 
 #include "engine/log/Log.h"
 
@@ -15,8 +13,6 @@ constexpr Uint32 kVibrationMs = 400;
 constexpr float kVibrationStrength = 0.75f;
 constexpr Uint16 kRumbleLow = 0xC000;
 constexpr Uint16 kRumbleHigh = 0xC000;
-
-constexpr std::array<std::string_view, 3> kOpenableSchemes = {"http", "https", "market"};
 
 }  // namespace
 
@@ -83,20 +79,7 @@ void SdlDevice::saveScreenshot(const std::string& file) {
   }
 }
 
-bool SdlDevice::isOpenableUrl(std::string_view url) {
-  const std::size_t colon = url.find(':');
-  if (colon == std::string_view::npos || colon + 1 == url.size()) return false;
-  std::string scheme(url.substr(0, colon));
-  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  bool known = false;
-  for (std::string_view s : kOpenableSchemes) known = known || scheme == s;
-  if (!known) return false;
-  // The opener gets the URL as one argument; control characters and spaces have no place in it.
-  for (char c : url) {
-    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
-  }
-  return true;
-}
+bool SdlDevice::isOpenableUrl(std::string_view url) { return Device::isOpenableUrl(url); }
 
 void SdlDevice::openUrl(const std::string& url) {
   if (!isOpenableUrl(url)) {

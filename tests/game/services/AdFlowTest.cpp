@@ -6,20 +6,13 @@
 #include "game/GameSetup.h"
 #include "game/ball/BallController.h"
 #include "game/services/AdCallRefScene2.h"
-#include "game/services/AdMediationSdk.h"
 #include "game/services/AdsHandler.h"
+#include "tests/support/FakeAdSdk.h"
 #include "tests/support/TestWorld.h"
 
 namespace zq {
 namespace {
 
-class FakeSdk : public AdMediationSdk {
- public:
-  bool isInterstitialReady() const override { return ready; }
-  void showInterstitial() override { ++shown; }
-  bool ready = false;
-  int shown = 0;
-};
 
 TEST(AdsHandler, TheFirstOfASceneIsKeptAndALaterOneRemovesItsObject) {
   test::TestWorld t;
@@ -55,9 +48,9 @@ TEST_P(HomeFlow, ShowsAnInterstitialWhenReadyThenOpensTheHomeMenu) {
   const HomeCase c = GetParam();
   test::TestWorld t;
   GameSetup setup(t.world);
-  FakeSdk sdk;
-  sdk.ready = c.ready;
-  if (c.sdkInstalled) t.world.setService<AdMediationSdk>(&sdk);
+  test::FakeAdSdk sdk;
+  sdk.interstitialReady = c.ready;
+  t.world.setService<AdMediationSdk>(c.sdkInstalled ? &sdk : nullptr);
   t.world.scenes().addSceneText("Home", R"({"objects": []})");
   t.load(R"({"objects": [
     {"name": "Ads", "components": [{"type": "MediationAdManager"}, {"type": "AdCallRefScene2"}]},
@@ -70,7 +63,7 @@ TEST_P(HomeFlow, ShowsAnInterstitialWhenReadyThenOpensTheHomeMenu) {
   BallController& ball = t.component<BallController>("Ball");
   ball.PauseButtonPressed();
   ball.MainMenu();
-  EXPECT_EQ(sdk.shown, c.shown);
+  EXPECT_EQ(sdk.interstitialShows, c.shown);
   EXPECT_EQ(t.logs.contains("Interstital Not ready"), c.notReadyLogged);
 
   t.run(0.9f);

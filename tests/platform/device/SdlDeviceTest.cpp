@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "platform/sdl/device/SdlDevice.h"
@@ -78,7 +79,8 @@ TEST(SdlDevice, OnlyWebAndStoreLinksAreOpened) {
 
 TEST(SdlDevice, TheGamesRequestsReachTheApp) {
   SdlDevice platform(/*networkReachable=*/false);
-  Device device;
+  World world;
+  Device& device = Device::of(world);
   device.setBackend(&platform);
   std::vector<std::string> shots;
   platform.setScreenshotWriter([&shots](const std::string& file) { shots.push_back(file); });
