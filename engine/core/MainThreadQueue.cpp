@@ -6,8 +6,9 @@
 
 namespace zq {
 namespace {
-// Frame deltas add up in float steps; a callback due after exactly N frames must not slip to N+1.
-constexpr double kDueTolerance = 1e-7;
+// Frame deltas add up in float steps (0.02f is a little under 0.02), so a callback due after
+// exactly N frames must not slip to N+1; a tenth of a millisecond is far below any frame.
+constexpr double kDueTolerance = 1e-4;
 }  // namespace
 
 MainThreadQueue::MainThreadQueue(World& world) : world_(world) {

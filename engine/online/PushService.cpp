@@ -78,7 +78,7 @@ bool PushMessage::parse(std::string_view text, PushMessage& out, std::string& er
   return true;
 }
 
-PushService::PushService(World& world) : world_(world) {}
+PushService::PushService(World& world) : world_(world) { openFolder(); }
 PushService::~PushService() = default;
 
 PushService& PushService::of(World& world) {
@@ -100,8 +100,6 @@ bool PushService::sendToInbox(const std::string& saveFolder, std::string_view me
 }
 
 void PushService::openFolder() {
-  if (opened_) return;
-  opened_ = true;
   const std::string save = service_files::ownedSaveFolder(world_);
   if (save.empty()) return;
   folder_ = (fs::path(save) / "push").string();
@@ -119,7 +117,6 @@ void PushService::openFolder() {
 }
 
 SignalToken PushService::onTokenReceived(std::function<void(const std::string&)> handler) {
-  openFolder();
   const SignalToken subscription = tokenReceived_.subscribe(std::move(handler));
   token_ = randomHex(16);
   if (!folder_.empty()) {
@@ -133,13 +130,11 @@ SignalToken PushService::onTokenReceived(std::function<void(const std::string&)>
 }
 
 SignalToken PushService::onMessageReceived(std::function<void(const PushMessage&)> handler) {
-  openFolder();
   rescan_ = true;
   return messageReceived_.subscribe(std::move(handler));
 }
 
 void PushService::subscribe(const std::string& topic) {
-  openFolder();
   rescan_ = true;
   if (subscribed(topic)) return;
   topics_.push_back(topic);

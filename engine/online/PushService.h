@@ -45,6 +45,7 @@ class PushService : public WorldSystem {
   /// Seconds between looks at whether the inbox changed (real time).
   static constexpr double kPollSeconds = 0.5;
 
+  /// Opens <save>/push of the world's store (set the store first).
   explicit PushService(World& world);
   ~PushService() override;
   /// The world's service, created and joined to the frame on first use.
@@ -87,7 +88,6 @@ class PushService : public WorldSystem {
   World& world_;
   std::string folder_;  // <save>/push, empty when there is no writable save folder
   std::string inboxPath_;
-  bool opened_ = false;
   std::vector<std::string> topics_;
   std::string token_;
   Signal<const std::string&> tokenReceived_;
