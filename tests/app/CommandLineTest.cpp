@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace zq {
@@ -57,6 +58,41 @@ TEST(CommandLine, AGoodRunPrintsItsSummary) {
   const GameRun run = runGame("--scene TestCourse --frames 3 --dt 0.01 --save-dir /nonexistent-zq/never");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("\"frames\":3"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace zq
+
+namespace zq {
+namespace {
+
+// A bad services file says which file and field, the run goes on, and adverts stay off.
+TEST(CommandLine, ABadAdNetworkFileIsOneErrorAndTheRunGoesOn) {
+  char pattern[] = "/tmp/zq_ads_XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string file = std::string(pattern) + "/ads.json";
+  std::FILE* f = std::fopen(file.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs(R"({"interstitial": {"fill": "yes"}})", f);
+  std::fclose(f);
+  const GameRun run = runGame("--scene TestCourse --frames 80 --save-dir " + std::string(pattern) + " --ad-network " + file);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find(file + ": interstitial.fill: must be a list"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\"errors\":1"), std::string::npos) << run.output;
+  std::system(("rm -rf " + std::string(pattern)).c_str());
+}
+
+TEST(CommandLine, SendPushPutsOneMessageInTheInboxAndRefusesABadOne) {
+  char pattern[] = "/tmp/zq_push_XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string folder = pattern;
+  GameRun run = runGame("--save-dir " + folder + R"( --send-push '{"from": "console", "body": "Hello"}')");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find(folder + "/push/inbox/"), std::string::npos) << run.output;
+  run = runGame("--save-dir " + folder + R"( --send-push '{"body": "no sender"}')");
+  EXPECT_NE(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("from: the sender is required"), std::string::npos) << run.output;
+  std::system(("rm -rf " + folder).c_str());
 }
 
 }  // namespace
