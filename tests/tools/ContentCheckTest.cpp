@@ -241,3 +241,29 @@ TEST_F(ContentCheck, AnimationAndCurveFilesAndTheNamesScenesGiveThem) {
 
 }  // namespace
 }  // namespace zq
+
+namespace zq {
+namespace {
+
+// A popup template in a subfolder is checked; a PopupCall that names no component or no
+// operation is a problem, though the loader cannot see it.
+TEST_F(ContentCheck, PopupCallsMustNameARealOperation) {
+  fs::create_directories(dir_ / "templates" / "popups");
+  write("build.json", R"({"scenes": ["Level"]})");
+  write("scenes/Level.json", R"({"objects": [{"name": "Ok", "components": [
+      {"type": "PopupCall", "fields": {"component": "Thing", "operation": "Hit"}}]}]})");
+  write("templates/popups/Note.json", R"({"name": "popups/Note", "object": {"name": "Note", "children": [
+      {"name": "Typo", "components": [{"type": "PopupCall", "fields": {"component": "Thing", "operation": "Hitt"}}]},
+      {"name": "Nobody", "components": [{"type": "PopupCall", "fields": {"component": "Ghost", "operation": "Hit"}}]}]}})");
+  const ContentReport report = checkContent(dir_.string());
+  std::string all;
+  for (const LoadError& e : report.problems) all += e.text() + "\n";
+  ASSERT_EQ(report.problems.size(), 2u) << all;
+  EXPECT_EQ(report.problems[0].field, "PopupCall.operation");
+  EXPECT_EQ(report.problems[0].objectPath, "Note/Typo");
+  EXPECT_EQ(report.problems[1].message, "unknown component type 'Ghost'");
+  EXPECT_EQ(report.templates, 1);
+}
+
+}  // namespace
+}  // namespace zq

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/popups/PopupCall.h"
 
 namespace zq {
 namespace fs = std::filesystem;
@@ -64,11 +65,33 @@ void checkSounds(const Scene& scene, const std::string& file, const std::string&
   }
 }
 
+// A PopupCall names its target by text, which the loader cannot check; a typo would only warn
+// when the button is pressed.
+void checkPopupCalls(const Scene& scene, const std::string& file, std::vector<LoadError>& problems) {
+  std::vector<PopupCall*> calls;
+  for (const auto& object : scene.objects()) {
+    calls.clear();
+    object->getComponents<PopupCall>(calls);
+    for (const PopupCall* c : calls) {
+      const TypeDescription* type = ComponentRegistry::global().find(c->component);
+      if (!type) {
+        problems.push_back(LoadError{file, pathOf(*object), "PopupCall.component", "unknown component type '" + c->component + "'"});
+      } else if (!type->operation(c->operation)) {
+        problems.push_back(LoadError{file, pathOf(*object), "PopupCall.operation",
+                                     c->component + " has no operation '" + c->operation + "'"});
+      }
+    }
+  }
+}
+
 // Templates are only built when the game spawns them, so their sounds are checked on a copy.
 void checkTemplateSounds(const SceneTemplate& t, const SceneLoader::TemplateLookup& templates,
                          const std::string& soundsDir, std::vector<LoadError>& problems) {
   Scene scratch(t.name, -1);
-  if (SceneLoader::instantiateTemplate(t, scratch, templates)) checkSounds(scratch, t.file, soundsDir, problems);
+  if (SceneLoader::instantiateTemplate(t, scratch, templates)) {
+    checkSounds(scratch, t.file, soundsDir, problems);
+    checkPopupCalls(scratch, t.file, problems);
+  }
 }
 
 // Every animation and curve file, read the way the game reads it. An animation naming a
@@ -230,6 +253,7 @@ ContentReport checkContent(const std::string& contentDir) {
     names.checkFile(file, false);
     if (!built.scene) continue;
     checkSounds(*built.scene, file, soundsDir, report.problems);
+    checkPopupCalls(*built.scene, file, report.problems);
     const Scene& scene = *built.scene;
     const SceneLoader::TemplateLookup local = [&scene, &shared](std::string_view n) {
       const SceneTemplate* t = scene.findTemplate(n);
