@@ -132,27 +132,30 @@ SceneObject* LocalAdNetwork::buildPanel(const std::string& templateName) {
   return root;
 }
 
+Button* LocalAdNetwork::beginShow(Unit& unit, Kind kind, const std::string& panel) {
+  unit.state = State::Showing;
+  ++unit.serial;
+  showing_ = kind;
+  panel_ = buildPanel(panel);
+  Button* closeButton = panel_ ? findButton(*panel_, kCloseButton) : nullptr;
+  if (closeButton) closeButton->onClick.addListener([this] { pressClose(); });
+  return closeButton;
+}
+
 void LocalAdNetwork::showInterstitial() {
   MainThreadQueue& queue = MainThreadQueue::of(world_);
   if (interstitial_.state != State::Ready || showing()) {
     queue.post(0.0, [this] { events().interstitialShowFailed.raise(kInterstitialInfo); });
     return;
   }
-  interstitial_.state = State::Showing;
-  const std::uint64_t serial = ++interstitial_.serial;
   ++interstitialsShown_;
-  showing_ = Kind::Interstitial;
-  panel_ = buildPanel(settings_.interstitial.panel);
-  Button* closeButton = panel_ ? findButton(*panel_, kCloseButton) : nullptr;
-  if (closeButton) {
-    closeButton->interactable = false;
-    closeButton->onClick.addListener([this] { pressClose(); });
-  }
+  Button* closeButton = beginShow(interstitial_, Kind::Interstitial, settings_.interstitial.panel);
+  if (closeButton) closeButton->interactable = false;
   queue.post(0.0, [this] {
     events().interstitialOpened.raise(kInterstitialInfo);
     events().interstitialShowSucceeded.raise(kInterstitialInfo);
   });
-  queue.post(settings_.skipAfter, [this, serial, button = Ref<Button>(closeButton)] {
+  queue.post(settings_.skipAfter, [this, serial = interstitial_.serial, button = Ref<Button>(closeButton)] {
     if (interstitial_.serial != serial) return;
     if (Button* b = button.get()) b->interactable = true;
   });
@@ -164,16 +167,10 @@ void LocalAdNetwork::showRewardedVideo() {
     queue.post(0.0, [this] { events().rewardedShowFailed.raise(kRewardedInfo); });
     return;
   }
-  rewarded_.state = State::Showing;
-  const std::uint64_t serial = ++rewarded_.serial;
   ++rewardedShown_;
-  showing_ = Kind::Rewarded;
-  panel_ = buildPanel(settings_.rewarded.panel);
-  if (Button* closeButton = panel_ ? findButton(*panel_, kCloseButton) : nullptr) {
-    closeButton->onClick.addListener([this] { pressClose(); });
-  }
+  beginShow(rewarded_, Kind::Rewarded, settings_.rewarded.panel);
   queue.post(0.0, [this] { events().rewardedOpened.raise(kRewardedInfo); });
-  queue.post(settings_.duration, [this, serial] {
+  queue.post(settings_.duration, [this, serial = rewarded_.serial] {
     if (rewarded_.serial != serial) return;  // closed before the end: nothing is paid
     ++rewardsPaid_;
     events().rewardedRewarded.raise(kRewardedPlacement, kRewardedInfo);

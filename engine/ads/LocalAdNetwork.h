@@ -24,6 +24,7 @@ namespace zq {
 
 class World;
 class SceneObject;
+class Button;
 
 class LocalAdNetwork : public AdMediationSdk {
  public:
@@ -91,6 +92,8 @@ class LocalAdNetwork : public AdMediationSdk {
   void rewardedAnswered(bool filled);
   void bannerAnswered(bool filled);
   SceneObject* buildPanel(const std::string& templateName);
+  /// Puts the unit's panel up; its close button (null when the panel has none) closes it.
+  Button* beginShow(Unit& unit, Kind kind, const std::string& panel);
   static void placeBanner(SceneObject& panel, BannerPosition position);
   void close();
 
