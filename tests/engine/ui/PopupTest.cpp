@@ -62,9 +62,10 @@ TEST_F(PopupTest, APopupIsBuiltOnceOnFirstGetAndAnUnknownNameWarnsOnce) {
 TEST_F(PopupTest, ShowFadesAndScalesInOverARealTimeFifthOfASecondAndHideReverses) {
   t.world.time().setTimeScale(0.0f);
   Popup& note = *kit().get("Note");
-  CanvasGroup& group = *note.object().getComponent<CanvasGroup>();
   note.show();
   EXPECT_TRUE(note.object().activeSelf());
+  ASSERT_NE(note.object().getComponent<CanvasGroup>(), nullptr) << "a popup fades through its canvas group";
+  CanvasGroup& group = *note.object().getComponent<CanvasGroup>();
   EXPECT_FLOAT_EQ(group.alpha, 0.0f);
   EXPECT_FLOAT_EQ(note.transform().localScale().x, Popup::kHiddenScale);
   t.step(5);  // 0.1 s
