@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/flow/GameManager.h"
 #include "game/services/AdsManager2.h"
 #include "game/services/ServicesSettings.h"
 
@@ -153,7 +154,8 @@ void MediationAdManager::RewardedVideoOnAdRewardedEvent(const AdPlacement&, cons
 }
 
 void MediationAdManager::describe(Describer<MediationAdManager>& d) {
-  d.field("appKey", &MediationAdManager::appKey)
+  d.field("gameManager", &MediationAdManager::gameManager)
+      .field("appKey", &MediationAdManager::appKey)
       .operation("LoadInterstitial_Ad", &MediationAdManager::LoadInterstitial_Ad)
       .operation("LoadRewarded_Ad", &MediationAdManager::LoadRewarded_Ad)
       .operation("LoadBanner_Ad", &MediationAdManager::LoadBanner_Ad)

@@ -18,9 +18,12 @@
 namespace zq {
 
 class AdsManager2;
+class GameManager;
 
 class MediationAdManager : public Component {
  public:
+  /// Set in the scene; not used here.
+  Ref<GameManager> gameManager;
   /// The application key for the SDK; empty takes adAppKey of content/services/services.json.
   std::string appKey;
   /// The scene's reward dispatcher, found by type at start.

@@ -4,6 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/PrefFlags.h"
 #include "game/flow/PrefKeys.h"
 
@@ -31,8 +32,12 @@ void TermsAndServicesPopup::OnAlertCompleteHandler(int buttonIndex) {
     return;
   }
   Log::info("Seen");
-  // The game manager's audio listener comes on once the welcome dialogue was seen.
-  Log::warning("TermsAndServicesPopup: the scene has no GameManager; its audio listener stays as it is");
+  GameManager* manager = GameManager::Ginstance.get();
+  if (!manager) {
+    Log::warning("TermsAndServicesPopup: the scene has no GameManager; its audio listener stays as it is");
+    return;
+  }
+  if (SceneObject* listener = manager->audioListner.get()) listener->setActive(true);
 }
 
 void TermsAndServicesPopup::describe(Describer<TermsAndServicesPopup>& d) {

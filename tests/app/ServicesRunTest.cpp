@@ -34,7 +34,7 @@ TEST_P(AdvertRun, PlaysToItsEndWithoutErrors) {
   LogCapture logs;
   const auto summary = runHeadless(o);
   ASSERT_FALSE(summary.contains("error")) << summary.dump();
-  EXPECT_EQ(summary["scene"], "Start") << "the home menu, build index 0";
+  EXPECT_EQ(summary["scene"], "Garage") << "the home menu, build index 0";
   EXPECT_EQ(summary["ads"]["interstitials"], c.interstitials) << summary.dump();
   EXPECT_EQ(summary["ads"]["rewards"], c.rewards) << summary.dump();
   EXPECT_EQ(summary["ads"]["banner"], false) << "no banner in the home menu";
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AdRun{"HomeFromPauseNoFill", "TestCourse", "TestCourse-home-ad.json", false,
                             "ad-network-nofill.json", 0, 0, 0},
                       AdRun{"HomeFromPauseOffline", "TestCourse", "TestCourse-home-ad.json", true, nullptr, 0, 0, 0},
-                      AdRun{"CurrencyWatched", "Start", "Start-currency.json", false, nullptr, 0, 1, 20},
-                      AdRun{"CurrencyClosedEarly", "Start", "Start-currency-early-close.json", false, nullptr, 0, 0,
+                      AdRun{"CurrencyWatched", "Garage", "Garage-currency.json", false, nullptr, 0, 1, 20},
+                      AdRun{"CurrencyClosedEarly", "Garage", "Garage-currency-early-close.json", false, nullptr, 0, 0,
                             0}),
     [](const auto& info) { return std::string(info.param.name); });
 

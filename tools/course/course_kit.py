@@ -142,15 +142,20 @@ def sound_and_effect_objects():
         # The second advert back-end sits alone on its object: a duplicate destroys its own object.
         obj("adsHandler", "AdsHandler", comps=[comp("AdsHandler")]),
         obj("ads", "Ads", comps=[comp("MediationAdManager"), comp("AdCallRefScene2"), comp("AdsManager2")]),
-        obj("popups", "Popups", comps=[
-            comp("Canvas", scaleMode=1, referenceResolution=[1280, 720], sortOrder=100),
-            comp("PopupKit", popups=["popups/" + p for p in POPUPS]), comp("PopUpScript")]),
+        popup_kit_object(),
     ]
 
 
 # The popups of content/templates/popups/ (tools/services/make_service_templates.py).
 POPUPS = ["Pause", "RefillHealth", "GetNewGun", "Welcome", "Tutorial", "QuitGame", "Health", "IntroVideo",
           "RewardInitPopUp", "BatteryLife", "RefillCongPopUp", "RateUsPopUp"]
+
+
+def popup_kit_object():
+    """The scene's popup kit with every shipped popup, the canvas they draw on and the popup service."""
+    return obj("popups", "Popups", comps=[
+        comp("Canvas", scaleMode=1, referenceResolution=[1280, 720], sortOrder=100),
+        comp("PopupKit", popups=["popups/" + p for p in POPUPS]), comp("PopUpScript")])
 
 
 # ---------------------------------------------------------------------------------- screen

@@ -13,6 +13,7 @@ Every screen is laid out on the 1280 x 720 canvas. Run it from the repository ro
 changing a screen: python3 tools/course/make_flow_scenes.py
 """
 
+from course_kit import popup_kit_object
 from level_kit import COURSE_LEVELS
 from menu_kit import (GOLD, LEFT, NIGHT, SOFT, WHITE, box, button, call, canvas, comp, fade, full_screen, image,
                       label, menu_camera, obj, rect, ref, screen, set_active, text, title, write_scene)
@@ -67,6 +68,7 @@ scene("StartMenu", screen([
     obj("menu", "Menu", comps=[comp("AudioSource", clip="click.wav"),
                                comp("startMenu", fade=ref("fade"), bGMusic=ref("music")),
                                comp("MainMenu", Loading=ref("fade"))]),
+    obj("remoteConfig", "RemoteConfig", comps=[comp("RemoteConfigLoader")]),
 ]))
 
 # ---------------------------------------------------------------------------------- graphics choice
@@ -289,6 +291,11 @@ challenges = full_screen("challenges", "Challenges", (0.04, 0.06, 0.12, 0.94), a
 
 garage_ui = [
     box("listBacking", 20, 20, 360, 620, (0.07, 0.1, 0.2, 0.78)),
+    # A rewarded video for 20 diamonds: the placement first, then the video.
+    button("currency", "CurrencyButton", 480, 640, 320, 60, "+20 diamonds: watch a video",
+           [call("ads", "AdsRef", "ShowRewardAd", "zentri_rewarded_menu_currency"),
+            call("ads", "AdsRef", "ShowRewardedNetworkAd")], sprite="button_orange", size=24,
+           extra=[comp("SendAnalyticsForButtons", buttonName="Currency")]),
     box("statsBacking", 975, 10, 285, 610, (0.07, 0.1, 0.2, 0.78)),
     text("garageTitle", 40, 630, 400, 70, "Garage", 56, GOLD, LEFT),
     obj("walletIcon", "WalletIcon", comps=[rect(1080, 650, 44, 44), image((0.35, 0.9, 1, 1), "diamond")]),
@@ -337,6 +344,14 @@ scene("Garage", [
                                      comp("escapeToLoadScene", levelToLoad="StartMenu"),
                                      comp("Statistics", levelXP=ref("xp"), levelXpTXT=ref("xpValue"), **stat_fields)]),
     obj("gunRelay", "GunRelay", active=False, comps=[comp("DumpScript", btn=ref("gunsOpener"))]),
+    # The home menu's adverts and online services; the second advert back-end alone on its object.
+    obj("adsHandler", "AdsHandler", comps=[comp("AdsHandler")]),
+    obj("ads", "Ads", comps=[comp("MediationAdManager", gameManager=ref("manager")), comp("AdsManager2"),
+                             comp("AdsRef", RewardType="zentri_rewarded_menu_currency")]),
+    obj("services", "Services", comps=[comp("PushMessaging"),
+                                       comp("TermsAndServicesPopup", url="https://www.example.com/zarnquill/privacy"),
+                                       comp("SendAnalyticsForScreens", MenuName="Garage")]),
+    popup_kit_object(),
     obj("list", "LevelList", comps=[comp("LevelSelect", adPolicyHelperImg=ref("adNotice"), loading=ref("garageLoading"),
                                          inGarage=True, levelName="Day_Car", count=0, **lists)]),
     canvas(garage_ui),

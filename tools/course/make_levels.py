@@ -440,7 +440,13 @@ day_objects = [obj("course", "Course", pos=[0, 0, 0], children=roots + [c.lake()
     "", "Day_Car", "Garage", screen_extra=dots + [help_panel, rate_panel], complete_buttons=[
         button("homeComplete", "HomeButton", 490, 330, 300, 90, "Home", home),
         button("again", "RestartButton", 490, 220, 300, 90, "Again", [call("ball", "BallController", "Restart")],
-               sprite="button")]) + [
+               sprite="button"),
+        # The rate prompt on the panel; on every fourth level it closes itself after a second.
+        obj("rateUsPanel", "RateUsPanel", comps=[rect(440, 60, 400, 130), image((0.15, 0.2, 0.35, 0.9), "panel"),
+                                                 comp("RateScript", rateusPanel=ref("rateUsPanel"))], children=[
+            text("rateUsText", 0, 70, 400, 50, "Enjoying the game?", 26, WHITE),
+            button("rateUsButton", "RateUsButton", 100, 10, 200, 60, "Rate us",
+                   [call("rateUsPanel", "RateScript", "PressRateBtn")], sprite="button_orange", size=26)])]) + [
     obj("manager", "Manager", comps=[comp("GameManager", scoreText=ref("diamondLabel")), comp("LevelManager")]),
     obj("loader", "LevelLoader", comps=[
         comp("LevelLoader", Levels=[ref(f"dayLevel{i + 1}") for i in range(LIST_LEVELS)],
