@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/input/InputManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -18,6 +19,7 @@ GameSetup::GameSetup(World& world) : world_(world) {
   registerAllComponents();
   PhysicsWorld::install(world);
   UiEventSystem::install(world);  // installs the input system first, so widgets see this frame's input
+  InputManager::InstallStep(world);  // after the widgets, so named controls see the on-screen controls of the frame
 }
 
 bool GameSetup::loadContent(const std::string& contentDir) {

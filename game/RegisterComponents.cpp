@@ -3,6 +3,7 @@
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SpawnedEffect.h"
+#include "engine/input/RegisterInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -12,6 +13,7 @@
 #include "game/economy/RegisterEconomy.h"
 #include "game/flow/RegisterFlow.h"
 #include "game/services/RegisterServices.h"
+#include "game/shooter/RegisterShooter.h"
 
 namespace zq {
 
@@ -21,6 +23,7 @@ void registerAllComponents() {
   PhysicsWorld::registerComponents();
   registerAudioComponents();
   registerAnimComponents();
+  registerInputComponents();
   registerRenderComponents();
   registerUiComponents();
   registerCameraRigComponents();
@@ -29,6 +32,7 @@ void registerAllComponents() {
   registerFlowComponents();
   registerEconomyComponents();
   registerServicesComponents();
+  Strikeframe::registerShooterComponents();
 }
 
 }  // namespace zq

@@ -7,6 +7,9 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OnScreenButton.h"
+#include "engine/ui/OnScreenLookPad.h"
+#include "engine/ui/OnScreenStick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
@@ -28,6 +31,9 @@ void registerUiComponents() {
   r.add<Scrollbar>("Scrollbar");
   r.add<Dropdown>("Dropdown");
   r.add<EventTrigger>("EventTrigger");
+  r.add<OnScreenStick>("OnScreenStick");
+  r.add<OnScreenLookPad>("OnScreenLookPad");
+  r.add<OnScreenButton>("OnScreenButton");
 }
 
 }  // namespace zq
