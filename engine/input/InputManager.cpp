@@ -16,17 +16,11 @@ namespace {
 
 Ref<InputManager> g_instance;
 bool g_reportedMissing = false;
-std::uint64_t g_lastFailedSearchFrame = ~std::uint64_t{0};
 
 // Configuration texts added in code, by name, per world.
 struct ConfigurationTexts {
   std::map<std::string, std::string, std::less<>> texts;
 };
-
-TouchControls* currentControls() {
-  World* w = World::current();
-  return w ? &TouchControls::of(*w) : nullptr;
-}
 
 }  // namespace
 
@@ -88,24 +82,27 @@ void InputManager::initialise() {
 
 InputManager* InputManager::Instance() {
   if (InputManager* m = g_instance.get()) return m;
-  World* w = World::current();
-  // A scene without a manager is searched once per frame, not once per query.
-  const std::uint64_t frame = w ? w->time().frameCount() : 0;
-  InputManager* found = nullptr;
-  if (w && frame != g_lastFailedSearchFrame) found = w->findObjectOfType<InputManager>();
-  if (!found) {
-    g_lastFailedSearchFrame = frame;
-    if (!g_reportedMissing) {
-      g_reportedMissing = true;
-      Log::error("InputManager: the scene has no input manager; every named control reads 0 or false");
-    }
-    return nullptr;
+  if (!g_reportedMissing) {
+    g_reportedMissing = true;
+    Log::error("InputManager: the scene has no input manager; every named control reads 0 or false");
   }
+  return nullptr;
+}
+
+InputManager* InputManager::Find(World& world) {
+  if (InputManager* m = g_instance.get(); m && &m->world() == &world) return m;
+  InputManager* found = world.findObjectOfType<InputManager>();
+  if (!found) return nullptr;
   // Asked for before its own awake (an object earlier in the scene): it sets itself up now.
   g_instance = found;
   g_reportedMissing = false;
   found->initialise();
   return found;
+}
+
+const TouchControls* InputManager::raw() {
+  InputManager* m = Instance();
+  return m ? &m->controls() : nullptr;
 }
 
 TouchControls& InputManager::controls() {
@@ -171,7 +168,7 @@ void InputManager::ResetInputConfiguration(PlayerID player) {
 }
 
 void InputManager::ResetInputAxes() {
-  if (TouchControls* in = currentControls()) in->clearLookDelta();
+  if (InputManager* m = Instance()) m->controls().clearLookDelta();
 }
 
 const InputConfiguration* InputManager::GetInputConfiguration(PlayerID player) {
@@ -292,48 +289,48 @@ void InputManager::SetRemoteButtonValue(std::string_view name, PlayerID player, 
 }
 
 bool InputManager::anyKey() {
-  const TouchControls* in = currentControls();
+  const TouchControls* in = raw();
   return in && in->anyKey();
 }
 
 bool InputManager::GetKey(Key key) {
-  const TouchControls* in = currentControls();
+  const TouchControls* in = raw();
   return in && in->key(key);
 }
 
 bool InputManager::GetKeyDown(Key key) {
-  const TouchControls* in = currentControls();
+  const TouchControls* in = raw();
   return in && in->keyDown(key);
 }
 
 bool InputManager::GetKeyUp(Key key) {
-  const TouchControls* in = currentControls();
+  const TouchControls* in = raw();
   return in && in->keyUp(key);
 }
 
 const std::vector<std::string>& InputManager::GetJoystickNames() {
   static const std::vector<std::string> none;
-  const TouchControls* in = currentControls();
+  const TouchControls* in = raw();
   return in ? in->joystickNames() : none;
 }
 
 glm::vec2 InputManager::mousePosition() {
-  const TouchControls* in = currentControls();
+  const TouchControls* in = raw();
   return in ? in->mousePosition() : glm::vec2(0.0f);
 }
 
 bool InputManager::GetMouseButton(int button) {
-  const TouchControls* in = currentControls();
+  const TouchControls* in = raw();
   return in && in->mouseButton(button);
 }
 
 bool InputManager::GetMouseButtonDown(int button) {
-  const TouchControls* in = currentControls();
+  const TouchControls* in = raw();
   return in && in->mouseButtonDown(button);
 }
 
 bool InputManager::GetMouseButtonUp(int button) {
-  const TouchControls* in = currentControls();
+  const TouchControls* in = raw();
   return in && in->mouseButtonUp(button);
 }
 

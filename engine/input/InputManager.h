@@ -2,7 +2,7 @@
 // each of four players one active configuration, and answers "Fire", "Horizontal" or "Mouse X"
 // for a player from the touch-control layer. One InputManager object sits in the scene; its
 // fields name the configuration files to load and each player's default. The statics act on
-// it (the first one found; a second one removes itself).
+// it (the first to wake; a second one removes itself).
 //
 // Every definition of the active configurations is updated once per frame at the input step,
 // after the raw input and the on-screen controls of the frame are in (GameSetup installs the
@@ -10,7 +10,8 @@
 // ignoreTimescale is set.
 //
 // Failures are logged and read as nothing: a name the player's configuration lacks reads 0 or
-// false (logged once per name and player), and so does every query without a manager.
+// false (logged once per name and player), and so does every query without a manager, raw
+// keys included.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -87,8 +88,11 @@ class InputManager : public Component {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
 
-  /// The scene's manager, or null (logged once).
+  /// The scene's manager, or null (logged once until one wakes).
   static InputManager* Instance();
+  /// The manager of `world`, set up now if it has not woken yet (components that need it at
+  /// their own awake ask this way); null, without a log line, when the world has none.
+  static InputManager* Find(World& world);
 
   // ---- configuration files
   /// Reads configuration `name` from the content folder (input/NAME.json), or the text added
@@ -116,6 +120,8 @@ class InputManager : public Component {
   AxisConfiguration* definition(std::string_view name, PlayerID player, const char* kind);
   InputConfiguration* findConfiguration(std::string_view name);
   TouchControls& controls();
+  /// The touch-control layer of the manager, or null without one.
+  static const TouchControls* raw();
 
   bool initialised_ = false;
   std::vector<std::unique_ptr<InputConfiguration>> configurations_;

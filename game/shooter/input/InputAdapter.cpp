@@ -46,6 +46,7 @@ void InputAdapter::awake() {
     world().destroy(*this);
     return;
   }
+  InputManager::Find(world());  // the scene's manager may come later in the scene
   chooseConfigurations();
   setDevice(InputDevice::KeyboardAndMouse);
   g_instance = this;
@@ -63,6 +64,7 @@ void InputAdapter::OnInitializeAfterScriptReload() {
     return;
   }
   if (current) return;
+  InputManager::Find(world());
   chooseConfigurations();
   setDevice(InputDevice::KeyboardAndMouse);
   g_instance = this;

@@ -1,27 +1,17 @@
 #include "game/shooter/input/UInput.h"
 
-#include <cstdint>
-
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/shooter/input/InputController.h"
 
 namespace zq::Strikeframe {
 namespace {
 Ref<InputController> g_controller;
-std::uint64_t g_lastSearchFrame = ~std::uint64_t{0};
-const World* g_lastSearchWorld = nullptr;
 bool g_reportedMissing = false;
 }  // namespace
 
 InputController* UInput::controller() {
   if (InputController* c = g_controller.get()) return c;
-  const World* world = World::current();
-  const std::uint64_t frame = world ? world->time().frameCount() : 0;
-  if (frame == g_lastSearchFrame && world == g_lastSearchWorld) return nullptr;
-  g_lastSearchFrame = frame;
-  g_lastSearchWorld = world;
   g_controller = InputController::Instance();
   if (InputController* c = g_controller.get()) {
     g_reportedMissing = false;

@@ -1,8 +1,8 @@
 // The shooter's input facade: every shooter component reads its controls by name here
 // ("Fire", "Horizontal", "Mouse X") and never touches a device. Each query goes to the
 // scene's input controller (a StandaloneController the scene holds). The controller is kept
-// between queries and looked up again once it is gone (a scene change), at most once a frame;
-// without one every query reads 0 or false, with one error logged until one is found.
+// between queries and looked up again once it is gone (a scene change); without one every
+// query reads 0 or false, with one error logged until one is found.
 #pragma once
 
 #include <string_view>
