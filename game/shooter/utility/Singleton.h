@@ -40,7 +40,7 @@ class Singleton : public Component {
 
   /// Derived types that override awake call this first.
   void awake() override {
-    std::lock_guard<std::mutex> guard(lock());
+    std::lock_guard<std::recursive_mutex> guard(lock());
     if (T* self = dynamic_cast<T*>(this)) awake_().push_back(self);
   }
   void onAppQuit() override { applicationIsQuitting = true; }
@@ -52,7 +52,7 @@ class Singleton : public Component {
                    T::kSingletonName);
       return nullptr;
     }
-    std::lock_guard<std::mutex> guard(lock());
+    std::lock_guard<std::recursive_mutex> guard(lock());
     if (T* existing = instance().get()) return existing;
     std::vector<Ref<T>>& known = awake_();
     std::erase_if(known, [](const Ref<T>& r) { return r.empty(); });
@@ -92,8 +92,8 @@ class Singleton : public Component {
     static std::vector<Ref<T>> known;
     return known;
   }
-  static std::mutex& lock() {
-    static std::mutex m;
+  static std::recursive_mutex& lock() {
+    static std::recursive_mutex m;  // a T made under the lock registers itself as it wakes
     return m;
   }
   static bool& reportedMissing() {
