@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/shooter/input/InputAdapter.h"
 #include "game/shooter/input/StandaloneController.h"
+#include "game/shooter/player/FPController.h"
 #include "game/shooter/utility/Marking.h"
 
 namespace zq::Strikeframe {
@@ -12,6 +13,7 @@ void registerShooterComponents() {
   r.add<InputAdapter>("InputAdapter");
   r.add<StandaloneController>("StandaloneController");
   r.add<Utility::Marking>("Marking");
+  r.add<FPController>("FPController");
 }
 
 }  // namespace zq::Strikeframe
