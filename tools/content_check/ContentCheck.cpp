@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "tools/content_check/ShooterCheck.h"
 
 namespace zq {
 namespace fs = std::filesystem;
@@ -181,6 +182,7 @@ ContentReport checkContent(const std::string& contentDir) {
 
   // The manager keeps one template per name, so a second file of the same name would be
   // silently ignored by the game; check each file's own template instead.
+  checkInputFiles(contentDir, report.problems);
   const SceneLoader::TemplateLookup shared = [&scenes](std::string_view n) { return scenes.sharedTemplate(n); };
   checkAnimationFiles(contentDir, report);
   AssetNameCheck names(contentDir, report.problems);
@@ -224,6 +226,7 @@ ContentReport checkContent(const std::string& contentDir) {
     names.checkFile(file, false);
     if (!built.scene) continue;
     checkSounds(*built.scene, file, soundsDir, report.problems);
+    checkSceneInput(*built.scene, file, contentDir, report.problems);
     const Scene& scene = *built.scene;
     const SceneLoader::TemplateLookup local = [&scene, &shared](std::string_view n) {
       const SceneTemplate* t = scene.findTemplate(n);
