@@ -1,5 +1,7 @@
 #include "game/GameSetup.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/input/InputManager.h"
@@ -12,6 +14,8 @@
 #include "game/RegisterComponents.h"
 #include "game/ball/BallController.h"
 #include "game/flow/PrefKeys.h"
+#include "game/shooter/input/InputAdapter.h"
+#include "game/shooter/player/FPController.h"
 
 namespace zq {
 
@@ -48,6 +52,22 @@ void GameSetup::writeSummary(nlohmann::ordered_json& summary) const {
   summary["diamond"] = prefs.readInt(prefkey::Diamond);
   summary["total_diamond"] = prefs.readInt(prefkey::TotalDiamond);
   summary["respawns"] = ball ? ball->respawnCount() : 0;
+  if (const Strikeframe::FPController* player = world_.findObjectOfType<Strikeframe::FPController>(true)) {
+    writeShooterSummary(*player, summary);
+  }
+}
+
+void GameSetup::writeShooterSummary(const Strikeframe::FPController& player, nlohmann::ordered_json& summary) {
+  const glm::vec3 p = player.transform().position();
+  const CharacterController* cc = player.FPCharacterController();
+  nlohmann::ordered_json shooter;
+  // Centimetres are plenty to say where a run ended, and keep the line readable.
+  const auto rounded = [](float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0 + 0.0; };  // no "-0"
+  shooter["position"] = {rounded(p.x), rounded(p.y), rounded(p.z)};
+  shooter["grounded"] = cc && cc->isGrounded();
+  shooter["on_ladder"] = player.m_FPClimb.OnLadder();
+  shooter["input_device"] = Strikeframe::InputAdapter::IsUsingJoystick() ? "Joystick" : "KeyboardAndMouse";
+  summary["shooter"] = std::move(shooter);
 }
 
 }  // namespace zq

@@ -11,7 +11,8 @@
 // except for an abstract T, which is never made: then one line in the log and nothing.
 // Instance() returns nothing once the application is quitting: set when the application
 // quits, not when the instance's object is destroyed (a scene change does that, and the next
-// scene's T is found again).
+// scene's T is found again). A T that wakes afterwards belongs to a new run (a second play in
+// one process) and clears it.
 #pragma once
 
 #include <mutex>
@@ -41,6 +42,7 @@ class Singleton : public Component {
   /// Derived types that override awake call this first.
   void awake() override {
     std::lock_guard<std::recursive_mutex> guard(lock());
+    applicationIsQuitting = false;
     if (T* self = dynamic_cast<T*>(this)) awake_().push_back(self);
   }
   void onAppQuit() override { applicationIsQuitting = true; }

@@ -93,6 +93,13 @@ TEST_F(Facade, OnlyQuittingTheApplicationStopsTheSingleton) {
   EXPECT_EQ(InputController::Instance(), nullptr);
   EXPECT_TRUE(t.logs.contains("[Singleton] Instance 'InputController' already destroyed on application quit. Won't "
                               "create again - returning null."));
+
+  // A second play in the same process: its controller wakes, and the facade works again.
+  test::TestWorld next;
+  GameSetup nextSetup(next.world);
+  InputManager::AddConfigurationText(next.world, "KeyboardAndMouse", test::kTestKeyboard);
+  ASSERT_TRUE(next.load(R"({"objects": [)" + inputObjects() + "]}"));
+  EXPECT_NE(InputController::Instance(), nullptr);
 }
 
 TEST_F(Facade, AConcreteSingletonIsMadeOnceAndSurvivesSceneLoads) {
