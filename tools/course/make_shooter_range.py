@@ -127,7 +127,7 @@ def footsteps(surface, *clips):
 
 
 player = {"name": "ShooterPlayer", "object": {
-    "name": "Player", "tag": "Player", "components": [
+    "name": "Player", "tag": "Player", "layer": 8, "components": [
         comp("CharacterController", height=1.8, radius=0.4, slopeLimit=45, stepOffset=0.3, skinWidth=0.05),
         comp("RigidBody", mass=70, isKinematic=True),
         comp("AudioSource"),

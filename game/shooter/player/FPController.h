@@ -6,7 +6,8 @@
 // It owns the movement modules and drives them; while lockMovement is set it does nothing.
 //
 // Speeds are in m / s, the step interval in metres of step cycle, gravity a multiple of the
-// physics world's.
+// physics world's. Put the player on a layer of its own (the template uses 8): the ground query
+// under it then skips its own capsule cheaply.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -104,6 +105,8 @@ class FPController : public Component {
   /// The walking speed plus the chosen speed, scaled when running: what the step cycle and
   /// the head bob advance with.
   float cycleSpeed(float speed) const;
+  /// What the ground query looks at: every layer but the player's own, unless that is layer 0.
+  LayerMask groundMask() const;
 
   bool m_IsWalking = true;
   float fpSpeed = 0.0f;
