@@ -108,29 +108,15 @@ float AxisConfiguration::getAxisRaw(const TouchControls& in) const {
   return invert ? -v : v;
 }
 
-bool AxisConfiguration::getButton(const TouchControls& in) const {
+bool AxisConfiguration::button(const TouchControls& in, ButtonQuery q) const {
+  const auto matches = [q](ButtonState s) {
+    return q == ButtonQuery::Held ? held(s) : s == (q == ButtonQuery::Pressed ? ButtonState::JustPressed : ButtonState::JustReleased);
+  };
   switch (type) {
-    case InputType::Button: return in.key(positive);
-    case InputType::RemoteButton: return held(remoteButtonState);
-    case InputType::AnalogButton: return held(analogButtonState);
-    default: return false;
-  }
-}
-
-bool AxisConfiguration::getButtonDown(const TouchControls& in) const {
-  switch (type) {
-    case InputType::Button: return in.keyDown(positive);
-    case InputType::RemoteButton: return remoteButtonState == ButtonState::JustPressed;
-    case InputType::AnalogButton: return analogButtonState == ButtonState::JustPressed;
-    default: return false;
-  }
-}
-
-bool AxisConfiguration::getButtonUp(const TouchControls& in) const {
-  switch (type) {
-    case InputType::Button: return in.keyUp(positive);
-    case InputType::RemoteButton: return remoteButtonState == ButtonState::JustReleased;
-    case InputType::AnalogButton: return analogButtonState == ButtonState::JustReleased;
+    case InputType::Button:
+      return q == ButtonQuery::Held ? in.key(positive) : q == ButtonQuery::Pressed ? in.keyDown(positive) : in.keyUp(positive);
+    case InputType::RemoteButton: return matches(remoteButtonState);
+    case InputType::AnalogButton: return matches(analogButtonState);
     default: return false;
   }
 }
@@ -247,53 +233,65 @@ bool needsRawAxis(InputType t) {
   return t == InputType::MouseAxis || t == InputType::AnalogAxis || t == InputType::AnalogButton;
 }
 
+// How each key of a definition is read.
+struct FieldReader {
+  std::string_view key;
+  bool (*read)(const json& v, AxisConfiguration& a, std::string& error);
+};
+
+bool readText(const json& v, std::string& out, std::string& error) {
+  if (!v.is_string()) {
+    error = "expected a text, got " + shown(v);
+    return false;
+  }
+  out = v.get<std::string>();
+  return true;
+}
+
+bool readPad(const json& v, int& out, std::string& error) {
+  if (!v.is_number_integer() || v.get<std::int64_t>() < 0 || v.get<std::int64_t>() > kMaxGamepads) {
+    error = "expected a pad number from 1 to " + std::to_string(kMaxGamepads) + " (0: any), got " + shown(v);
+    return false;
+  }
+  out = v.get<int>();
+  return true;
+}
+
+constexpr FieldReader kFieldReaders[] = {
+    {"name", [](const json& v, AxisConfiguration& a, std::string& e) { return readText(v, a.name, e); }},
+    {"description", [](const json& v, AxisConfiguration& a, std::string& e) { return readText(v, a.description, e); }},
+    {"axis", [](const json& v, AxisConfiguration& a, std::string& e) { return readText(v, a.axis, e); }},
+    {"type", [](const json& v, AxisConfiguration& a, std::string& e) { return readType(v, a.type, e); }},
+    {"positive", [](const json& v, AxisConfiguration& a, std::string& e) { return readKey(v, a.positive, e); }},
+    {"negative", [](const json& v, AxisConfiguration& a, std::string& e) { return readKey(v, a.negative, e); }},
+    {"altPositive", [](const json& v, AxisConfiguration& a, std::string& e) { return readKey(v, a.altPositive, e); }},
+    {"altNegative", [](const json& v, AxisConfiguration& a, std::string& e) { return readKey(v, a.altNegative, e); }},
+    {"deadZone", [](const json& v, AxisConfiguration& a, std::string& e) { return readFloat(v, a.deadZone, e); }},
+    {"gravity", [](const json& v, AxisConfiguration& a, std::string& e) { return readFloat(v, a.gravity, e); }},
+    {"sensitivity", [](const json& v, AxisConfiguration& a, std::string& e) { return readFloat(v, a.sensitivity, e); }},
+    {"snap", [](const json& v, AxisConfiguration& a, std::string& e) { return readBool(v, a.snap, e); }},
+    {"invert", [](const json& v, AxisConfiguration& a, std::string& e) { return readBool(v, a.invert, e); }},
+    {"joystick", [](const json& v, AxisConfiguration& a, std::string& e) { return readPad(v, a.joystick, e); }},
+};
+
 // One definition; `field` names the key a problem is in.
 bool readAxis(const json& j, AxisConfiguration& a, std::string& field, std::string& error) {
   if (!j.is_object()) {
     error = "expected an object, got " + shown(j);
     return false;
   }
-  if (!checkKeys(j, {"name", "description", "type", "positive", "negative", "altPositive", "altNegative",
-                     "deadZone", "gravity", "sensitivity", "snap", "invert", "axis", "joystick"},
-                 error)) {
-    return false;
-  }
   if (auto n = j.find("name"); n != j.end() && n->is_string()) a.name = n->get<std::string>();  // for messages
   for (auto it = j.begin(); it != j.end(); ++it) {
-    field = it.key();
-    const json& v = it.value();
-    bool ok = true;
-    if (field == "name" || field == "description" || field == "axis") {
-      ok = v.is_string();
-      if (!ok) error = "expected a text, got " + shown(v);
-      std::string& target = field == "name" ? a.name : field == "description" ? a.description : a.axis;
-      if (ok) target = v.get<std::string>();
-    } else if (field == "type") {
-      ok = readType(v, a.type, error);
-    } else if (field == "positive") {
-      ok = readKey(v, a.positive, error);
-    } else if (field == "negative") {
-      ok = readKey(v, a.negative, error);
-    } else if (field == "altPositive") {
-      ok = readKey(v, a.altPositive, error);
-    } else if (field == "altNegative") {
-      ok = readKey(v, a.altNegative, error);
-    } else if (field == "deadZone") {
-      ok = readFloat(v, a.deadZone, error);
-    } else if (field == "gravity") {
-      ok = readFloat(v, a.gravity, error);
-    } else if (field == "sensitivity") {
-      ok = readFloat(v, a.sensitivity, error);
-    } else if (field == "snap") {
-      ok = readBool(v, a.snap, error);
-    } else if (field == "invert") {
-      ok = readBool(v, a.invert, error);
-    } else if (field == "joystick") {
-      ok = v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= kMaxGamepads;
-      if (!ok) error = "expected a pad number from 1 to " + std::to_string(kMaxGamepads) + " (0: any), got " + shown(v);
-      if (ok) a.joystick = v.get<int>();
+    const FieldReader* reader = nullptr;
+    for (const FieldReader& r : kFieldReaders) {
+      if (r.key == it.key()) reader = &r;
     }
-    if (!ok) return false;
+    if (!reader) {
+      error = "unknown key '" + it.key() + "'";
+      return false;
+    }
+    field = it.key();
+    if (!reader->read(it.value(), a, error)) return false;
   }
   field.clear();
   if (a.name.empty()) {

@@ -45,6 +45,9 @@ std::string_view inputTypeName(InputType type);
 
 enum class ButtonState { Pressed = 0, JustPressed = 1, Released = 2, JustReleased = 3 };
 
+/// What a button query asks: held now, pressed this frame, released this frame.
+enum class ButtonQuery { Held, Pressed, Released };
+
 struct AxisConfiguration {
   std::string name;
   std::string description;
@@ -75,9 +78,11 @@ struct AxisConfiguration {
   /// Without smoothing: digital axes read -1, 0 or 1 from the keys held; mouse and analog axes
   /// the raw value.
   float getAxisRaw(const TouchControls& in) const;
-  bool getButton(const TouchControls& in) const;
-  bool getButtonDown(const TouchControls& in) const;
-  bool getButtonUp(const TouchControls& in) const;
+  bool getButton(const TouchControls& in) const { return button(in, ButtonQuery::Held); }
+  bool getButtonDown(const TouchControls& in) const { return button(in, ButtonQuery::Pressed); }
+  bool getButtonUp(const TouchControls& in) const { return button(in, ButtonQuery::Released); }
+  /// A Button's key, or a remote or analog button's state; false for the axis types.
+  bool button(const TouchControls& in, ButtonQuery q) const;
   /// Reports input for AnyInput (see InputManager).
   bool anyInput(const TouchControls& in) const;
   /// Value 0, both button states Released.

@@ -248,22 +248,18 @@ float InputManager::GetAxisRaw(std::string_view name, PlayerID player) {
   return a ? a->getAxisRaw(m->controls()) : 0.0f;
 }
 
-bool InputManager::GetButton(std::string_view name, PlayerID player) {
+bool InputManager::button(std::string_view name, PlayerID player, ButtonQuery q) {
   InputManager* m = Instance();
   const AxisConfiguration* a = m ? m->definition(name, player, "button") : nullptr;
-  return a && a->getButton(m->controls());
+  return a && a->button(m->controls(), q);
 }
 
+bool InputManager::GetButton(std::string_view name, PlayerID player) { return button(name, player, ButtonQuery::Held); }
 bool InputManager::GetButtonDown(std::string_view name, PlayerID player) {
-  InputManager* m = Instance();
-  const AxisConfiguration* a = m ? m->definition(name, player, "button") : nullptr;
-  return a && a->getButtonDown(m->controls());
+  return button(name, player, ButtonQuery::Pressed);
 }
-
 bool InputManager::GetButtonUp(std::string_view name, PlayerID player) {
-  InputManager* m = Instance();
-  const AxisConfiguration* a = m ? m->definition(name, player, "button") : nullptr;
-  return a && a->getButtonUp(m->controls());
+  return button(name, player, ButtonQuery::Released);
 }
 
 bool InputManager::AnyInput(std::string_view configurationName) {
@@ -293,19 +289,14 @@ bool InputManager::anyKey() {
   return in && in->anyKey();
 }
 
-bool InputManager::GetKey(Key key) {
-  const TouchControls* in = raw();
-  return in && in->key(key);
-}
+bool InputManager::GetKey(Key key) { return keyState(key, ButtonQuery::Held); }
+bool InputManager::GetKeyDown(Key key) { return keyState(key, ButtonQuery::Pressed); }
+bool InputManager::GetKeyUp(Key key) { return keyState(key, ButtonQuery::Released); }
 
-bool InputManager::GetKeyDown(Key key) {
+bool InputManager::keyState(Key key, ButtonQuery q) {
   const TouchControls* in = raw();
-  return in && in->keyDown(key);
-}
-
-bool InputManager::GetKeyUp(Key key) {
-  const TouchControls* in = raw();
-  return in && in->keyUp(key);
+  if (!in) return false;
+  return q == ButtonQuery::Held ? in->key(key) : q == ButtonQuery::Pressed ? in->keyDown(key) : in->keyUp(key);
 }
 
 const std::vector<std::string>& InputManager::GetJoystickNames() {
@@ -319,19 +310,13 @@ glm::vec2 InputManager::mousePosition() {
   return in ? in->mousePosition() : glm::vec2(0.0f);
 }
 
-bool InputManager::GetMouseButton(int button) {
-  const TouchControls* in = raw();
-  return in && in->mouseButton(button);
-}
+// Mouse buttons are keys Mouse0 to Mouse6 of the layer.
+bool InputManager::GetMouseButton(int button) { return mouseKey(button, ButtonQuery::Held); }
+bool InputManager::GetMouseButtonDown(int button) { return mouseKey(button, ButtonQuery::Pressed); }
+bool InputManager::GetMouseButtonUp(int button) { return mouseKey(button, ButtonQuery::Released); }
 
-bool InputManager::GetMouseButtonDown(int button) {
-  const TouchControls* in = raw();
-  return in && in->mouseButtonDown(button);
-}
-
-bool InputManager::GetMouseButtonUp(int button) {
-  const TouchControls* in = raw();
-  return in && in->mouseButtonUp(button);
+bool InputManager::mouseKey(int button, ButtonQuery q) {
+  return button >= 0 && button < kMouseButtonCount && keyState(static_cast<Key>(keyCode(Key::Mouse0) + button), q);
 }
 
 void InputManager::describe(Describer<InputManager>& d) {

@@ -122,6 +122,9 @@ class InputManager : public Component {
   TouchControls& controls();
   /// The touch-control layer of the manager, or null without one.
   static const TouchControls* raw();
+  static bool button(std::string_view name, PlayerID player, ButtonQuery q);
+  static bool keyState(Key key, ButtonQuery q);
+  static bool mouseKey(int button, ButtonQuery q);
 
   bool initialised_ = false;
   std::vector<std::unique_ptr<InputConfiguration>> configurations_;

@@ -28,6 +28,12 @@ InputAdapter* adapter() {
   return nullptr;
 }
 
+// The adapter when it reads a joystick, else null.
+const InputAdapter* onJoystick() {
+  const InputAdapter* a = adapter();
+  return a && InputAdapter::inputDevice() == InputDevice::Joystick ? a : nullptr;
+}
+
 bool approximatelyZero(float v) {
   return std::fabs(v) < std::max(1e-6f * std::fabs(v), 8.0f * std::numeric_limits<float>::denorm_min());
 }
@@ -216,44 +222,38 @@ bool InputAdapter::triggerHeld(glm::vec2 v, InputTriggerButton b) {
   return false;
 }
 
+bool InputAdapter::triggerEdge(InputTriggerButton button, bool pressed) const {
+  const glm::vec2 from = pressed ? lastTriggerValues_ : currentTriggerValues_;
+  const glm::vec2 to = pressed ? currentTriggerValues_ : lastTriggerValues_;
+  const auto edge = [&](InputTriggerButton t) { return triggerHeld(to, t) && !triggerHeld(from, t); };
+  if (button == InputTriggerButton::Any) return edge(InputTriggerButton::Left) || edge(InputTriggerButton::Right);
+  return edge(button);
+}
+
+// The button-style queries read the samples on a joystick only; on keyboard and mouse they are false.
 bool InputAdapter::GetDPADButton(InputDPADButton button) {
-  const InputAdapter* a = adapter();
-  return a && a->inputDevice_ == InputDevice::Joystick && dpadHeld(a->currentDpadValues_, button);
+  const InputAdapter* a = onJoystick();
+  return a && dpadHeld(a->currentDpadValues_, button);
 }
-
 bool InputAdapter::GetDPADButtonDown(InputDPADButton button) {
-  const InputAdapter* a = adapter();
-  return a && a->inputDevice_ == InputDevice::Joystick && a->dpadEdge(button, true);
+  const InputAdapter* a = onJoystick();
+  return a && a->dpadEdge(button, true);
 }
-
 bool InputAdapter::GetDPADButtonUp(InputDPADButton button) {
-  const InputAdapter* a = adapter();
-  return a && a->inputDevice_ == InputDevice::Joystick && a->dpadEdge(button, false);
+  const InputAdapter* a = onJoystick();
+  return a && a->dpadEdge(button, false);
 }
-
 bool InputAdapter::GetTriggerButton(InputTriggerButton button) {
-  const InputAdapter* a = adapter();
-  return a && a->inputDevice_ == InputDevice::Joystick && triggerHeld(a->currentTriggerValues_, button);
+  const InputAdapter* a = onJoystick();
+  return a && triggerHeld(a->currentTriggerValues_, button);
 }
-
 bool InputAdapter::GetTriggerButtonDown(InputTriggerButton button) {
-  const InputAdapter* a = adapter();
-  if (!a || a->inputDevice_ != InputDevice::Joystick) return false;
-  const auto pressed = [a](InputTriggerButton t) {
-    return triggerHeld(a->currentTriggerValues_, t) && !triggerHeld(a->lastTriggerValues_, t);
-  };
-  if (button == InputTriggerButton::Any) return pressed(InputTriggerButton::Left) || pressed(InputTriggerButton::Right);
-  return pressed(button);
+  const InputAdapter* a = onJoystick();
+  return a && a->triggerEdge(button, true);
 }
-
 bool InputAdapter::GetTriggerButtonUp(InputTriggerButton button) {
-  const InputAdapter* a = adapter();
-  if (!a || a->inputDevice_ != InputDevice::Joystick) return false;
-  const auto released = [a](InputTriggerButton t) {
-    return triggerHeld(a->lastTriggerValues_, t) && !triggerHeld(a->currentTriggerValues_, t);
-  };
-  if (button == InputTriggerButton::Any) return released(InputTriggerButton::Left) || released(InputTriggerButton::Right);
-  return released(button);
+  const InputAdapter* a = onJoystick();
+  return a && a->triggerEdge(button, false);
 }
 
 // ---------------------------------------------------------------- statics

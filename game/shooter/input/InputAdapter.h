@@ -98,6 +98,8 @@ class InputAdapter : public Component {
   static bool dpadHeld(glm::vec2 v, InputDPADButton b);
   bool dpadEdge(InputDPADButton b, bool pressed) const;
   static bool triggerHeld(glm::vec2 v, InputTriggerButton b);
+  /// Pressed (or released) this sample; Any: either trigger.
+  bool triggerEdge(InputTriggerButton b, bool pressed) const;
 
   glm::vec2 lastDpadValues_{0.0f};
   glm::vec2 currentDpadValues_{0.0f};
