@@ -16,8 +16,9 @@ climb at its end:
 
 Beside the lane: a grass field on the left (x from -12 to -4) and a concrete slope of 55
 degrees on the right, steeper than the player's 45-degree slope limit. Every floor has a named
-physics material, and the player template carries footstep sounds for each (and for surfaces
-without one, "Not Defined").
+physics material, drawn with the render material of the same name (content/materials.json), and
+the player template carries footstep sounds for each (and for surfaces without one, "Not
+Defined").
 
 Player tuning (the template; docs/shooter.md says why): walking 4 m/s, running 7.5 m/s, a
 jump of 5.5 m/s under twice the world's gravity (0.77 m high, 0.56 s in the air: enough for
@@ -36,10 +37,6 @@ from course_kit import box, comp, image, inst, mesh, obj, rect, ref  # noqa: E40
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 
-COLOURS = {"Concrete": [0.62, 0.62, 0.6, 1], "Wood": [0.55, 0.38, 0.22, 1], "Metal": [0.45, 0.5, 0.55, 1],
-           "Grass": [0.3, 0.55, 0.25, 1], "LadderMetal": [0.7, 0.6, 0.2, 1]}
-
-
 def material(name):
     return {"name": name, "friction": 0.6, "bounciness": 0.0}
 
@@ -48,9 +45,8 @@ def slab(id_, name, surface, x0, x1, y0, y1, z0, z1, rot=None):
     """A solid block from (x0, y0, z0) to (x1, y1, z1) of one surface."""
     size = [x1 - x0, y1 - y0, z1 - z0]
     centre = [(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2]
-    renderer = comp("MeshRenderer", mesh="cube", material=surface, color=COLOURS[surface])
     return obj(id_, name, centre, rot=rot, scale=size,
-               comps=[box([1, 1, 1], material=material(surface)), renderer])
+               comps=[box([1, 1, 1], material=material(surface)), mesh(surface)])
 
 
 # ---------------------------------------------------------------------------------- the range
@@ -68,9 +64,11 @@ range_ = [
 ]
 for i in range(4):
     range_.append(slab(f"step{i + 1}", f"Step {i + 1}", "Concrete", -3, 3, 0, 0.25 * (i + 1), 24 + 0.5 * i, 24.5 + 0.5 * i))
-range_.append(obj("ladder", "Ladder", [0, 3.85, 36.6], tag="Ladder", comps=[
-    box([1.6, 4.5, 0.8], trigger=True, material=material("LadderMetal")),
-    comp("MeshRenderer", mesh="cube", material="LadderMetal", color=COLOURS["LadderMetal"])]))
+# The ladder: its trigger stands out from the tower's face (the player climbs inside it), the
+# rails drawn flat on the face.
+range_.append(obj("ladder", "Ladder", [0, 3.85, 36.6], tag="Ladder", scale=[1.6, 4.5, 0.8], comps=[
+    box([1, 1, 1], trigger=True, material=material("LadderMetal"))]))
+range_.append(obj("ladderRails", "LadderRails", [0, 3.6, 36.96], scale=[1.2, 4.0, 0.08], comps=[mesh("LadderMetal")]))
 for i, z in enumerate([3, 4.5, 6]):
     range_.append(inst("Crate", f"crate{i + 1}", f"Crate {i + 1}", [-2.2, 0.25, z]))
 
