@@ -28,10 +28,11 @@ InputAdapter* adapter() {
   return nullptr;
 }
 
-// The adapter when it reads a joystick, else null.
-const InputAdapter* onJoystick() {
+// The query's answer on the adapter when it reads a joystick; false otherwise.
+template <class Query>
+bool onJoystick(Query query) {
   const InputAdapter* a = adapter();
-  return a && InputAdapter::inputDevice() == InputDevice::Joystick ? a : nullptr;
+  return a && InputAdapter::inputDevice() == InputDevice::Joystick && query(*a);
 }
 
 bool approximatelyZero(float v) {
@@ -231,29 +232,23 @@ bool InputAdapter::triggerEdge(InputTriggerButton button, bool pressed) const {
 }
 
 // The button-style queries read the samples on a joystick only; on keyboard and mouse they are false.
-bool InputAdapter::GetDPADButton(InputDPADButton button) {
-  const InputAdapter* a = onJoystick();
-  return a && dpadHeld(a->currentDpadValues_, button);
+bool InputAdapter::GetDPADButton(InputDPADButton b) {
+  return onJoystick([b](const InputAdapter& a) { return dpadHeld(a.currentDpadValues_, b); });
 }
-bool InputAdapter::GetDPADButtonDown(InputDPADButton button) {
-  const InputAdapter* a = onJoystick();
-  return a && a->dpadEdge(button, true);
+bool InputAdapter::GetDPADButtonDown(InputDPADButton b) {
+  return onJoystick([b](const InputAdapter& a) { return a.dpadEdge(b, true); });
 }
-bool InputAdapter::GetDPADButtonUp(InputDPADButton button) {
-  const InputAdapter* a = onJoystick();
-  return a && a->dpadEdge(button, false);
+bool InputAdapter::GetDPADButtonUp(InputDPADButton b) {
+  return onJoystick([b](const InputAdapter& a) { return a.dpadEdge(b, false); });
 }
-bool InputAdapter::GetTriggerButton(InputTriggerButton button) {
-  const InputAdapter* a = onJoystick();
-  return a && triggerHeld(a->currentTriggerValues_, button);
+bool InputAdapter::GetTriggerButton(InputTriggerButton b) {
+  return onJoystick([b](const InputAdapter& a) { return triggerHeld(a.currentTriggerValues_, b); });
 }
-bool InputAdapter::GetTriggerButtonDown(InputTriggerButton button) {
-  const InputAdapter* a = onJoystick();
-  return a && a->triggerEdge(button, true);
+bool InputAdapter::GetTriggerButtonDown(InputTriggerButton b) {
+  return onJoystick([b](const InputAdapter& a) { return a.triggerEdge(b, true); });
 }
-bool InputAdapter::GetTriggerButtonUp(InputTriggerButton button) {
-  const InputAdapter* a = onJoystick();
-  return a && a->triggerEdge(button, false);
+bool InputAdapter::GetTriggerButtonUp(InputTriggerButton b) {
+  return onJoystick([b](const InputAdapter& a) { return a.triggerEdge(b, false); });
 }
 
 // ---------------------------------------------------------------- statics
