@@ -1,5 +1,6 @@
 #include "game/GameSetup.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/ads/LocalAdNetwork.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/popups/AlertOverlay.h"
 #include "engine/ui/popups/PopupKit.h"
 #include "engine/log/Log.h"
+#include "engine/input/InputManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -20,6 +22,8 @@
 #include "game/ball/BallController.h"
 #include "game/flow/PrefKeys.h"
 #include "game/services/ServicesSettings.h"
+#include "game/shooter/input/InputAdapter.h"
+#include "game/shooter/player/FPController.h"
 
 namespace zq {
 
@@ -31,6 +35,7 @@ GameSetup::GameSetup(World& world) : world_(world) {
   Device::of(world);
   AlertOverlay::install(world);
   LocalAdNetwork::install(world);
+  InputManager::InstallStep(world);  // after the widgets, so named controls see the on-screen controls of the frame
 }
 
 bool GameSetup::loadContent(const std::string& contentDir, const ServiceFiles& services) {
@@ -74,6 +79,22 @@ void GameSetup::writeSummary(nlohmann::ordered_json& summary) const {
   nlohmann::ordered_json popups = nlohmann::ordered_json::object();
   for (const auto& [name, count] : PopupHistory::of(world_).shown) popups[name] = count;
   summary["popups"] = std::move(popups);
+  if (const Strikeframe::FPController* player = world_.findObjectOfType<Strikeframe::FPController>(true)) {
+    writeShooterSummary(*player, summary);
+  }
+}
+
+void GameSetup::writeShooterSummary(const Strikeframe::FPController& player, nlohmann::ordered_json& summary) {
+  const glm::vec3 p = player.transform().position();
+  const CharacterController* cc = player.FPCharacterController();
+  nlohmann::ordered_json shooter;
+  // Centimetres are plenty to say where a run ended, and keep the line readable.
+  const auto rounded = [](float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0 + 0.0; };  // no "-0"
+  shooter["position"] = {rounded(p.x), rounded(p.y), rounded(p.z)};
+  shooter["grounded"] = cc && cc->isGrounded();
+  shooter["on_ladder"] = player.m_FPClimb.OnLadder();
+  shooter["input_device"] = Strikeframe::InputAdapter::IsUsingJoystick() ? "Joystick" : "KeyboardAndMouse";
+  summary["shooter"] = std::move(shooter);
 }
 
 }  // namespace zq

@@ -9,6 +9,9 @@
 namespace zq {
 
 class World;
+namespace Strikeframe {
+class FPController;
+}
 
 class GameSetup {
  public:
@@ -31,6 +34,10 @@ class GameSetup {
   void writeSummary(nlohmann::ordered_json& summary) const;
 
  private:
+  /// The "shooter" block: where the first-person player is, whether it stands on ground or
+  /// on a ladder, and the input device in use.
+  static void writeShooterSummary(const Strikeframe::FPController& player, nlohmann::ordered_json& summary);
+
   World& world_;
 };
 

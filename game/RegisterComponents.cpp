@@ -3,6 +3,7 @@
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SpawnedEffect.h"
+#include "engine/input/RegisterInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -13,6 +14,7 @@
 #include "game/flow/RegisterFlow.h"
 #include "game/services/RegisterServices.h"
 #include "game/settings/RegisterSettings.h"
+#include "game/shooter/RegisterShooter.h"
 
 namespace zq {
 
@@ -22,6 +24,7 @@ void registerAllComponents() {
   PhysicsWorld::registerComponents();
   registerAudioComponents();
   registerAnimComponents();
+  registerInputComponents();
   registerRenderComponents();
   registerUiComponents();
   registerCameraRigComponents();
@@ -31,6 +34,7 @@ void registerAllComponents() {
   registerEconomyComponents();
   registerSettingsComponents();
   registerServicesComponents();
+  Strikeframe::registerShooterComponents();
 }
 
 }  // namespace zq

@@ -85,6 +85,10 @@ ComponentRegistry& ComponentRegistry::global() {
   return registry;
 }
 
+void ComponentRegistry::reportDuplicate(const std::string& name) {
+  Log::error("component type name '{}' is registered by two different types; the first one keeps it", name);
+}
+
 const TypeDescription* ComponentRegistry::find(std::string_view name) const {
   auto it = types_.find(name);
   return it == types_.end() ? nullptr : it->second.get();

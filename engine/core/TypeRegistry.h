@@ -45,6 +45,8 @@ struct OperationInfo {
 
 struct TypeDescription {
   std::string name;
+  /// Tells the registering C++ types apart (one address per type).
+  const void* typeKey = nullptr;
   std::uint32_t hookMask = 0;
   std::function<std::unique_ptr<Component>()> create;
   std::function<bool(const Component&)> isInstance;
@@ -124,11 +126,17 @@ class ComponentRegistry {
  public:
   static ComponentRegistry& global();
 
+  /// Registers T under `name`. Registering T again returns the first description; a second
+  /// type under a name already taken is an error (logged) and keeps the first.
   template <class T>
   const TypeDescription& add(std::string name) {
-    if (const TypeDescription* existing = find(name)) return *existing;
+    if (const TypeDescription* existing = find(name)) {
+      if (existing->typeKey != typeKey<T>()) reportDuplicate(name);
+      return *existing;
+    }
     auto d = std::make_unique<TypeDescription>();
     d->name = std::move(name);
+    d->typeKey = typeKey<T>();
     d->hookMask = hookMaskOf<T>();
     d->create = [] { return std::unique_ptr<Component>(new T()); };
     d->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
@@ -145,6 +153,13 @@ class ComponentRegistry {
   std::vector<const TypeDescription*> all() const;
 
  private:
+  template <class T>
+  static const void* typeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  static void reportDuplicate(const std::string& name);
+
   std::map<std::string, std::unique_ptr<TypeDescription>, std::less<>> types_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zq {
 
@@ -130,25 +131,50 @@ float InputState::gamepadAxis(int pad, GamepadAxis axis) const {
   return pads_[static_cast<std::size_t>(pad)].axes[static_cast<std::size_t>(a)];
 }
 
-float InputState::rawAxis(std::string_view name) const {
-  if (name == "Mouse X") return mouseDelta().x;
-  if (name == "Mouse Y") return mouseDelta().y;
-  if (name == "Mouse ScrollWheel") return scroll_.y;
+namespace {
+struct RawAxisName {
+  enum class Source { MouseX, MouseY, ScrollWheel, Gamepad } source = Source::Gamepad;
   int pad = kAnyGamepad;
+  GamepadAxis axis = GamepadAxis::LeftX;
+};
+
+std::optional<RawAxisName> parseRawAxisName(std::string_view name) {
+  using Source = RawAxisName::Source;
+  if (name == "Mouse X") return RawAxisName{Source::MouseX};
+  if (name == "Mouse Y") return RawAxisName{Source::MouseY};
+  if (name == "Mouse ScrollWheel") return RawAxisName{Source::ScrollWheel};
+  RawAxisName out;
   if (name.size() > 4 && (name.substr(0, 3) == "Pad" || name.substr(0, 3) == "pad")) {
     const std::size_t space = name.find(' ');
-    if (space == std::string_view::npos || space == 3) return 0.0f;
+    if (space == std::string_view::npos || space == 3) return std::nullopt;
     int n = 0;
     for (char c : name.substr(3, space - 3)) {
-      if (c < '0' || c > '9' || n > kMaxGamepads) return 0.0f;
+      if (c < '0' || c > '9' || n > kMaxGamepads) return std::nullopt;
       n = n * 10 + (c - '0');
     }
-    if (n < 1 || n > kMaxGamepads) return 0.0f;
-    pad = n - 1;
+    if (n < 1 || n > kMaxGamepads) return std::nullopt;
+    out.pad = n - 1;
     name = name.substr(space + 1);
   }
   const std::optional<GamepadAxis> axis = gamepadAxisFromName(name);
-  return axis ? gamepadAxis(pad, *axis) : 0.0f;
+  if (!axis) return std::nullopt;
+  out.axis = *axis;
+  return out;
+}
+}  // namespace
+
+bool InputState::isRawAxisName(std::string_view name) { return parseRawAxisName(name).has_value(); }
+
+float InputState::rawAxis(std::string_view name) const {
+  const std::optional<RawAxisName> raw = parseRawAxisName(name);
+  if (!raw) return 0.0f;
+  switch (raw->source) {
+    case RawAxisName::Source::MouseX: return mouseDelta().x;
+    case RawAxisName::Source::MouseY: return mouseDelta().y;
+    case RawAxisName::Source::ScrollWheel: return scroll_.y;
+    case RawAxisName::Source::Gamepad: break;
+  }
+  return gamepadAxis(raw->pad, raw->axis);
 }
 
 // ---------------------------------------------------------------- feeding

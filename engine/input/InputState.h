@@ -108,6 +108,8 @@ class InputState {
   /// (wheel steps this frame), or a gamepad axis name ("LeftX", "RightTrigger", "DPadY") for
   /// any pad, optionally prefixed "Pad<N> " (N from 1) for one pad. Unknown names read 0.
   float rawAxis(std::string_view name) const;
+  /// Whether rawAxis knows `name`.
+  static bool isRawAxisName(std::string_view name);
 
   // ---- cursor (the platform reads these and applies them to the window)
   CursorLockMode cursorLockMode() const { return lockMode_; }

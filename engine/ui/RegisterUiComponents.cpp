@@ -7,6 +7,9 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OnScreenButton.h"
+#include "engine/ui/OnScreenLookPad.h"
+#include "engine/ui/OnScreenStick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
@@ -36,6 +39,9 @@ void registerUiComponents() {
   r.add<PopupView>("PopupView");
   r.add<PopupKit>("PopupKit");
   r.add<PopupCall>("PopupCall");
+  r.add<OnScreenStick>("OnScreenStick");
+  r.add<OnScreenLookPad>("OnScreenLookPad");
+  r.add<OnScreenButton>("OnScreenButton");
 }
 
 }  // namespace zq

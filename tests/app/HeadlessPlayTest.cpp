@@ -51,6 +51,37 @@ TEST(HeadlessPlay, TheWinningScriptWinsTheElementsCourse) {
   EXPECT_EQ(summary["errors"], 0);
 }
 
+// The shooter range: walking, running, a jump onto the block, the ladder and its top; and a
+// stretch on a game controller between two on the keyboard.
+TEST(HeadlessPlay, TheWalkingScriptEndsOnTopOfTheLadderTower) {
+  const auto summary = play("ShooterRange-walk.json", -1, "ShooterRange");
+  ASSERT_TRUE(summary.contains("shooter")) << summary.dump();
+  const auto& shooter = summary["shooter"];
+  EXPECT_NEAR(shooter["position"][1].get<double>(), 5.6 + 0.95, 0.02) << "standing on the tower's top";
+  EXPECT_GT(shooter["position"][2].get<double>(), 37.5);
+  EXPECT_LT(shooter["position"][2].get<double>(), 41.0);
+  EXPECT_EQ(shooter["grounded"], true);
+  EXPECT_EQ(shooter["on_ladder"], false);
+  EXPECT_EQ(shooter["input_device"], "KeyboardAndMouse");
+  EXPECT_EQ(summary["errors"], 0);
+}
+
+TEST(HeadlessPlay, ThePadScriptWalksOnTheControllerAndBack) {
+  const auto summary = play("ShooterRange-pad.json", -1, "ShooterRange");
+  ASSERT_TRUE(summary.contains("shooter")) << summary.dump();
+  const auto& shooter = summary["shooter"];
+  // 4 m on the keyboard, 9.6 m on the stick with a turn out and back, 4.8 m on the keyboard.
+  EXPECT_NEAR(shooter["position"][2].get<double>(), 19.7, 0.3) << summary.dump();
+  EXPECT_GT(shooter["position"][0].get<double>(), 0.5) << "the stick's turn moved the lane sideways";
+  EXPECT_EQ(shooter["grounded"], true);
+  EXPECT_EQ(shooter["input_device"], "KeyboardAndMouse");
+  EXPECT_EQ(summary["errors"], 0);
+}
+
+TEST(HeadlessPlay, OnlyAShooterSceneReportsTheShooterBlock) {
+  EXPECT_FALSE(play("TestCourse-win.json", 10).contains("shooter"));
+}
+
 TEST(HeadlessPlay, BadStartsAreReportedNotPlayed) {
   HeadlessOptions o;
   o.contentDir = ZQ_CONTENT_DIR;

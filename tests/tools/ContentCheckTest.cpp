@@ -76,6 +76,46 @@ TEST_F(ContentCheck, CleanContentWithASharedTemplatePasses) {
   EXPECT_EQ(report.summary(), "content check: 1 scenes, 1 templates, 0 problems");
 }
 
+TEST_F(ContentCheck, InputConfigurationsAndPlayerSoundsAreChecked) {
+  fs::create_directories(dir_ / "input");
+  fs::create_directories(dir_ / "sounds");
+  write("sounds/jump.wav", "RIFF");
+  write("build.json", R"({"scenes": ["Range"], "first": "Range"})");
+  // Complete but for "Reload"; a second file names a key that does not exist.
+  std::string axes;
+  for (const char* name : {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Fire", "Jump", "Run", "Sight", "Crouch",
+                           "TiltLeft", "TiltRight", "Action_1", "Action_2", "DropWeapon", "LeftTrigger",
+                           "RightTrigger", "DPADHorizontal", "DPADVertical"}) {
+    axes += std::string(axes.empty() ? "" : ",") + R"({"name": ")" + name + R"(", "type": "RemoteAxis"})";
+  }
+  write("input/Keys.json", R"({"axes": [)" + axes + "]}");
+  write("input/Broken.json", R"({"axes": [{"name": "Fire", "type": "Button", "positive": "Mouse9"}]})");
+  write("scenes/Range.json", R"({"objects": [
+      {"name": "Input", "components": [
+        {"type": "InputManager", "fields": {"inputConfigurations": ["Keys", "Gone"]}},
+        {"type": "InputAdapter", "fields": {"keyboardConfiguration": "Keys", "windowsJoystickConfiguration": "Keys",
+            "osxJoystickConfiguration": "Keys", "linuxJoystickConfiguration": "Pad"}}]},
+      {"name": "Player", "components": [{"type": "CharacterController"}, {"type": "FPController", "fields": {
+          "m_Camera": {"ref": "cam"}, "m_JumpSound": "jump.wav", "m_LandSound": "thud",
+          "surfaceList": [{"SurfaceName": "Wood", "FootStepsSound": ["creak"]}]}}],
+       "children": [{"id": "cam", "name": "Camera", "components": [{"type": "Camera"}]}]}]})");
+
+  const ContentReport report = checkContent(dir_.string());
+  std::string all;
+  for (const LoadError& e : report.problems) all += e.text() + "\n";
+  const char* expected[] = {
+      "input/Broken.json: axes[0] 'Fire': field 'positive': no key named 'Mouse9'",
+      "object 'Input': field 'InputManager.inputConfigurations': input configuration 'Gone' has no file",
+      "field 'InputAdapter.keyboardConfiguration': input configuration 'Keys' lacks the controls 'Reload'",
+      "field 'InputAdapter.linuxJoystickConfiguration': input configuration 'Pad' has no file",
+      "object 'Player': field 'FPController.m_LandSound': sound 'thud' has no file",
+      "field 'FPController.surfaceList 'Wood'': sound 'creak' has no file",
+  };
+  for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << e << "\nin:\n" << all;
+  EXPECT_EQ(all.find("jump"), std::string::npos) << "a sound with a file is fine";
+  EXPECT_EQ(report.problems.size(), 8u) << all;  // the three adapter fields naming "Keys" each lack "Reload"
+}
+
 TEST_F(ContentCheck, ReportsEveryProblemAtOnce) {
   write("build.json", R"({"scenes": ["Level", "Missing"], "first": "Level"})");
   write("scenes/Level.json", R"({"objects": [

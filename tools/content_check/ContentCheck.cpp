@@ -17,6 +17,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/popups/PopupCall.h"
+#include "tools/content_check/ShooterCheck.h"
 
 namespace zq {
 namespace fs = std::filesystem;
@@ -210,6 +211,7 @@ ContentReport checkContent(const std::string& contentDir) {
 
   // The manager keeps one template per name, so a second file of the same name would be
   // silently ignored by the game; check each file's own template instead.
+  checkInputFiles(contentDir, report.problems);
   const SceneLoader::TemplateLookup shared = [&scenes](std::string_view n) { return scenes.sharedTemplate(n); };
   checkAnimationFiles(contentDir, report);
   AssetNameCheck names(contentDir, report.problems);
@@ -254,6 +256,7 @@ ContentReport checkContent(const std::string& contentDir) {
     if (!built.scene) continue;
     checkSounds(*built.scene, file, soundsDir, report.problems);
     checkPopupCalls(*built.scene, file, report.problems);
+    checkSceneInput(*built.scene, file, contentDir, report.problems);
     const Scene& scene = *built.scene;
     const SceneLoader::TemplateLookup local = [&scene, &shared](std::string_view n) {
       const SceneTemplate* t = scene.findTemplate(n);

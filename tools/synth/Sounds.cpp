@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace zq::synth {
 namespace {
@@ -472,6 +473,65 @@ Samples click() {
   return finish(s, 0.07, 0.55f);
 }
 
+// --- the shooter's player -------------------------------------------------------------------
+
+// One footfall: a heel thump at `heelHz`, a scuff of noise around `scuffHz`, and for hard
+// surfaces a short ring at `ringHz` (0 for none). Seeds and pitches differ per variant, so two
+// steps in a row do not sound the same.
+Samples footstep(std::uint32_t seed, double heelHz, double scuffHz, double scuffQ, double scuffDecay, double ringHz,
+                 float peak) {
+  Random rng(seed);
+  constexpr double length = 0.22;
+  Samples s = thump(length, heelHz * 1.4, heelHz, 0.01, 0.03);
+  mixInto(s,
+          filteredNoise(
+              rng, length, Kind::BandPass, scuffQ, [scuffHz](double t) { return glide(t, scuffHz * 1.3, scuffHz, 0.03); },
+              [scuffDecay](double t) { return attackDecay(t, 0.004, scuffDecay); }),
+          0.005, 0.8f);
+  if (ringHz > 0.0) {
+    Oscillator a, b;
+    mixInto(s, generate(length, [&](double t) {
+              return attackDecay(t, 0.001, 0.05) * (0.6 * a.sine(ringHz) + 0.4 * b.sine(ringHz * 2.76));
+            }),
+            0.0, 0.35f);
+  }
+  return finish(s, length, peak);
+}
+
+Samples stepConcrete1() { return footstep(201, 95.0, 1800.0, 1.2, 0.035, 0.0, 0.7f); }
+Samples stepConcrete2() { return footstep(202, 105.0, 2100.0, 1.2, 0.03, 0.0, 0.7f); }
+Samples stepWood1() { return footstep(211, 160.0, 900.0, 2.0, 0.04, 0.0, 0.7f); }
+Samples stepWood2() { return footstep(212, 175.0, 1000.0, 2.0, 0.035, 0.0, 0.7f); }
+Samples stepMetal1() { return footstep(221, 120.0, 2600.0, 1.5, 0.025, 780.0, 0.7f); }
+Samples stepMetal2() { return footstep(222, 130.0, 2900.0, 1.5, 0.025, 860.0, 0.7f); }
+Samples stepGrass1() { return footstep(231, 70.0, 3600.0, 0.8, 0.07, 0.0, 0.5f); }
+Samples stepGrass2() { return footstep(232, 75.0, 4000.0, 0.8, 0.08, 0.0, 0.5f); }
+// A hand and a boot on a metal rung: a brighter, ringing clink.
+Samples ladder1() { return footstep(241, 200.0, 3200.0, 2.5, 0.02, 1250.0, 0.6f); }
+Samples ladder2() { return footstep(242, 210.0, 3500.0, 2.5, 0.02, 1400.0, 0.6f); }
+
+// Pushing off for a jump: a short rising breath of air and cloth.
+Samples jump() {
+  Random rng(251);
+  Samples s = filteredNoise(
+      rng, 0.25, Kind::BandPass, 1.0, [](double t) { return glide(t, 700.0, 2400.0, 0.1); },
+      [](double t) { return attackDecay(t, 0.03, 0.07); });
+  mixInto(s, thump(0.12, 130.0, 90.0, 0.02, 0.03), 0.0, 0.5f);
+  return finish(s, 0.25, 0.55f);
+}
+
+// Landing from a jump or a fall: both feet at once, heavier than a step.
+Samples land() {
+  Random rng(261);
+  Samples s = thump(0.35, 120.0, 55.0, 0.04, 0.08);
+  mixInto(s,
+          filteredNoise(
+              rng, 0.3, Kind::LowPass, 0.8, [](double t) { return glide(t, 2500.0, 600.0, 0.05); },
+              [](double t) { return attackDecay(t, 0.002, 0.06); }),
+          0.0, 0.7f);
+  return finish(s, 0.35, 0.8f);
+}
+
 }  // namespace
 
 const std::vector<SoundRecipe>& soundRecipes() {
@@ -496,6 +556,18 @@ const std::vector<SoundRecipe>& soundRecipes() {
       {"knock.wav", "a wooden plank knocks", false, knock},
       {"click.wav", "a button is pressed", false, click},
       {"menu_music.wav", "the start menu's music (loops)", true, menuMusic},
+      {"step_concrete_1.wav", "the shooter's player steps on concrete", false, stepConcrete1},
+      {"step_concrete_2.wav", "the shooter's player steps on concrete", false, stepConcrete2},
+      {"step_wood_1.wav", "the shooter's player steps on wood", false, stepWood1},
+      {"step_wood_2.wav", "the shooter's player steps on wood", false, stepWood2},
+      {"step_metal_1.wav", "the shooter's player steps on metal", false, stepMetal1},
+      {"step_metal_2.wav", "the shooter's player steps on metal", false, stepMetal2},
+      {"step_grass_1.wav", "the shooter's player steps on grass", false, stepGrass1},
+      {"step_grass_2.wav", "the shooter's player steps on grass", false, stepGrass2},
+      {"ladder_1.wav", "the shooter's player climbs a metal ladder", false, ladder1},
+      {"ladder_2.wav", "the shooter's player climbs a metal ladder", false, ladder2},
+      {"jump.wav", "the shooter's player jumps", false, jump},
+      {"land.wav", "the shooter's player lands", false, land},
   };
   return recipes;
 }

@@ -145,5 +145,39 @@ TEST_F(CharacterControllerTest, TriggersSeeTheCharacterAndBodiesBounceOffIt) {
   EXPECT_LT(rolling.transform().position().z, -0.5f) << "stopped by the capsule";
 }
 
+
+// A player object holds a kinematic body beside its controller (the shooter's player does):
+// the body follows the controller's moves, adds no collider of its own, and the controller
+// still lands, meets triggers and pushes nothing by itself.
+TEST_F(CharacterControllerTest, AKinematicBodyBesideTheControllerRidesAlong) {
+  auto& rb = player->addComponent<RigidBody>();
+  rb.setKinematic(true);
+  rb.setUseGravity(true);
+  SceneObject& zone = triggerBox("Ladder", {3.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 1.0f});
+  auto& zoneLog = zone.addComponent<ContactLog>();
+  SceneObject& crate = ball("Crate", {0.0f, 0.5f, 3.0f}, 1.0f, true);
+  step(5);
+  const int collidersBefore = physics.colliderCount();
+  walk({0.1f, 0.0f, 0.0f}, 30);
+  EXPECT_NEAR(pos().x, 3.0f, 0.02f) << "every move is carried out in full";
+  EXPECT_NEAR(pos().y, kStandY, 0.01f) << "the body neither drops nor lifts the player";
+  EXPECT_TRUE(cc->isGrounded());
+  EXPECT_EQ(physics.colliderCount(), collidersBefore);
+  EXPECT_EQ(hits->count("triggerEnter"), 1);
+  EXPECT_EQ(zoneLog.count("triggerEnter"), 1);
+  EXPECT_NEAR(rb.position().x, pos().x, 0.02f) << "the body is where the controller left the object";
+
+  // Switching gravity or kinematic each frame, as the player does, changes none of that.
+  for (int i = 0; i < 20; ++i) {
+    rb.setUseGravity(i % 2 == 0);
+    rb.setKinematic(true);
+    cc->move({0.0f, -0.1f, 0.05f});
+    step();
+  }
+  EXPECT_NEAR(pos().y, kStandY, 0.01f);
+  EXPECT_NEAR(pos().z, 1.0f, 0.02f);
+  EXPECT_NEAR(crate.transform().position().z, 3.0f, 0.05f) << "nothing was shoved";
+}
+
 }  // namespace
 }  // namespace zq::test

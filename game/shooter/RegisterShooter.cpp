@@ -1,0 +1,19 @@
+#include "game/shooter/RegisterShooter.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/shooter/input/InputAdapter.h"
+#include "game/shooter/input/StandaloneController.h"
+#include "game/shooter/player/FPController.h"
+#include "game/shooter/utility/Marking.h"
+
+namespace zq::Strikeframe {
+
+void registerShooterComponents() {
+  ComponentRegistry& r = ComponentRegistry::global();
+  r.add<InputAdapter>("InputAdapter");
+  r.add<StandaloneController>("StandaloneController");
+  r.add<Utility::Marking>("Marking");
+  r.add<FPController>("FPController");
+}
+
+}  // namespace zq::Strikeframe

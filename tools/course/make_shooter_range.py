@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""Lays out the ShooterRange scene and the shooter's player template, and writes
+content/scenes/ShooterRange.json and content/templates/ShooterPlayer.json.
+
+A walking range for the first-person player, one lane along +Z (x from -3 to 3), then a
+climb at its end:
+
+  z  -3  concrete floor; three loose crates to the left of the lane
+  z   8  wood floor
+  z  16  metal floor
+  z  24  stairs: four steps of 0.25 m, each within the player's step offset
+  z  26  a concrete platform 1 m up
+  z  32  a wooden block 0.6 m above the platform: too high to step onto, jump
+  z  36  a metal ladder up the front of a tower (a trigger tagged "Ladder" of material
+         LadderMetal), 4 m to the tower's metal top at y = 5.6
+
+Beside the lane: a grass field on the left (x from -12 to -4) and a concrete slope of 55
+degrees on the right, steeper than the player's 45-degree slope limit. Every floor has a named
+physics material, drawn with the render material of the same name (content/materials.json), and
+the player template carries footstep sounds for each (and for surfaces without one, "Not
+Defined").
+
+Player tuning (the template; docs/shooter.md says why): walking 4 m/s, running 7.5 m/s, a
+jump of 5.5 m/s under twice the world's gravity (0.77 m high, 0.56 s in the air: enough for
+the 0.6 m block, not for the tower), climbing 2.5 m/s, a footstep every 5 m of step cycle
+(about 0.6 s walking, 0.4 s running).
+
+Run it from the repository root after changing the layout: python3 tools/course/make_shooter_range.py
+"""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from course_kit import box, comp, image, inst, mesh, obj, rect, ref  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+
+def material(name):
+    return {"name": name, "friction": 0.6, "bounciness": 0.0}
+
+
+def slab(id_, name, surface, x0, x1, y0, y1, z0, z1, rot=None):
+    """A solid block from (x0, y0, z0) to (x1, y1, z1) of one surface."""
+    size = [x1 - x0, y1 - y0, z1 - z0]
+    centre = [(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2]
+    return obj(id_, name, centre, rot=rot, scale=size,
+               comps=[box([1, 1, 1], material=material(surface)), mesh(surface)])
+
+
+# ---------------------------------------------------------------------------------- the range
+
+range_ = [
+    slab("floorConcrete", "ConcreteFloor", "Concrete", -3, 3, -0.5, 0, -3, 8),
+    slab("floorWood", "WoodFloor", "Wood", -3, 3, -0.5, 0, 8, 16),
+    slab("floorMetal", "MetalFloor", "Metal", -3, 3, -0.5, 0, 16, 24),
+    slab("floorGrass", "GrassField", "Grass", -12, -4, -0.5, 0, -3, 16),
+    slab("platform", "Platform", "Concrete", -3, 3, 0, 1.0, 26, 32),
+    slab("jumpBlock", "JumpBlock", "Wood", -3, 3, 1.0, 1.6, 32, 36),
+    slab("tower", "Tower", "Metal", -3, 3, 0, 5.6, 37, 41),
+    # 55 degrees about z: a face too steep to walk up, rising to the right of the lane.
+    slab("slope", "SteepSlope", "Concrete", 5, 11, -0.25, 0.25, 0, 8, rot=[0, 0, 55]),
+]
+for i in range(4):
+    range_.append(slab(f"step{i + 1}", f"Step {i + 1}", "Concrete", -3, 3, 0, 0.25 * (i + 1), 24 + 0.5 * i, 24.5 + 0.5 * i))
+# The ladder: its trigger stands out from the tower's face (the player climbs inside it), the
+# rails drawn flat on the face.
+range_.append(obj("ladder", "Ladder", [0, 3.85, 36.6], tag="Ladder", scale=[1.6, 4.5, 0.8], comps=[
+    box([1, 1, 1], trigger=True, material=material("LadderMetal"))]))
+range_.append(obj("ladderRails", "LadderRails", [0, 3.6, 36.96], scale=[1.2, 4.0, 0.08], comps=[mesh("LadderMetal")]))
+for i, z in enumerate([3, 4.5, 6]):
+    range_.append(inst("Crate", f"crate{i + 1}", f"Crate {i + 1}", [-2.2, 0.25, z]))
+
+
+# ---------------------------------------------------------------------------------- input
+
+def input_objects():
+    configurations = ["KeyboardAndMouse", "Windows_Gamepad", "OSX_Gamepad", "Linux_Gamepad"]
+    return obj("input", "Input", comps=[
+        comp("InputManager", inputConfigurations=configurations, playerOneDefault="KeyboardAndMouse"),
+        comp("StandaloneController"),
+        comp("InputAdapter")])
+
+
+def touch_button(id_, name, x, y, key):
+    return obj(id_, name, comps=[rect(x, y, 120, 120, (1, 0)), image((1, 1, 1, 0.5)),
+                                 comp("OnScreenButton", key=key)])
+
+
+def touch_controls():
+    """The phone's controls: a move stick lower left, a look pad over the right half, and
+    buttons for jump, run, fire and crouch."""
+    stick = obj("moveStick", "MoveStick", comps=[rect(60, 60, 240, 240), image((1, 1, 1, 0.35)),
+                                                comp("OnScreenStick", radius=100, deadZone=0.3, knob=ref("stickKnob"))],
+                children=[obj("stickKnob", "Knob", comps=[
+                    comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 0.5],
+                         anchoredPosition=[0, 0], sizeDelta=[100, 100]),
+                    image((1, 1, 1, 0.6))])])
+    pad = obj("lookPad", "LookPad", comps=[rect(640, 0, 640, 720), image((1, 1, 1, 0.0)),
+                                          comp("OnScreenLookPad", sensitivity=0.5)])
+    buttons = [touch_button("jumpButton", "JumpButton", -160, 60, "Space"),
+               touch_button("runButton", "RunButton", -300, 60, "LeftShift"),
+               touch_button("fireButton", "FireButton", -160, 200, "Mouse0"),
+               touch_button("crouchButton", "CrouchButton", -300, 200, "C")]
+    # The look pad lies under the buttons (drawn first), so a press on a button is the button's.
+    return obj("canvas", "Canvas", comps=[comp("Canvas", scaleMode=1, referenceResolution=[1280, 720])],
+               children=[obj("touchControls", "TouchControls", comps=[rect(0, 0, 1280, 720)],
+                             children=[pad, stick] + buttons)])
+
+
+objects = [
+    obj("range", "Range", [0, 0, 0], children=range_),
+    inst("ShooterPlayer", "player", "Player", [0, 1.0, 0]),
+    input_objects(),
+    obj("sun", "Sun", [0, 20, 0], rot=[50, -30, 0], comps=[comp("Light", type=0, intensity=1.1)]),
+    touch_controls(),
+]
+
+
+# ---------------------------------------------------------------------------------- the player
+
+def footsteps(surface, *clips):
+    return {"SurfaceName": surface, "FootStepsSound": list(clips)}
+
+
+player = {"name": "ShooterPlayer", "object": {
+    "name": "Player", "tag": "Player", "layer": 8, "components": [
+        comp("CharacterController", height=1.8, radius=0.4, slopeLimit=45, stepOffset=0.3, skinWidth=0.05),
+        comp("RigidBody", mass=70, isKinematic=True),
+        comp("AudioSource"),
+        comp("FPController", **{
+            "m_WalkSpeed": 4, "m_RunSpeed": 7.5, "m_RunstepLenghten": 0.7, "m_JumpSpeed": 5.5,
+            "m_StickToGroundForce": 10, "m_GravityMultiplier": 2,
+            "m_UseFovKick": True, "m_UseHeadBob": True, "m_StepInterval": 5,
+            "m_JumpSound": "jump.wav", "m_LandSound": "land.wav",
+            "m_Camera": ref("fpCamera"),
+            "m_MouseLook": {"XSensitivity": 2, "YSensitivity": 2, "clampHorizontalRotation": False,
+                            "smooth": False, "lockCursor": True},
+            "m_FovKick": {"FOVIncrease": 3, "TimeToIncrease": 1, "TimeToDecrease": 1,
+                          "IncreaseCurve": "FovKick"},
+            "m_HeadBob": {"HorizontalBobRange": 0.05, "VerticalBobRange": 0.08, "Bobcurve": "HeadBob",
+                          "VerticaltoHorizontalRatio": 2},
+            "m_JumpBob": {"BobDuration": 0.15, "BobAmount": 0.1},
+            "surfaceList": [footsteps("Concrete", "step_concrete_1.wav", "step_concrete_2.wav"),
+                            footsteps("Wood", "step_wood_1.wav", "step_wood_2.wav"),
+                            footsteps("Metal", "step_metal_1.wav", "step_metal_2.wav"),
+                            footsteps("Grass", "step_grass_1.wav", "step_grass_2.wav"),
+                            footsteps("Not Defined", "step_concrete_1.wav")],
+            "m_FPSwimming": {"speed": 3, "playSoundSpeed": 0.8, "waterGravity": 1},
+            "m_FPCrouch": {"speed": 2, "smooth": 8, "crouchHeight": 0.6},
+            "m_FPTilts": {"angle": 15, "maxDelta": 60, "outputRange": 0.4, "smooth": 8},
+            "m_FPClimb": {"speed": 2.5, "playSoundCycle": 0.35, "playTime": 0, "useWeapon": False,
+                          "surfaceList": [footsteps("LadderMetal", "ladder_1.wav", "ladder_2.wav"),
+                                          footsteps("Not Defined", "ladder_1.wav")]},
+            "m_FPGrab": {"range": 3, "rangeObject": 1.5, "throwForce": 8, "useIsKinematic": True},
+            "m_PickUpWeapon": {"radius": 1.5, "destroyOnPickUp": True, "prefixMessage": "Take "}})],
+    "children": [
+        {"id": "fpCamera", "name": "FirstPersonCamera", "position": [0, 0.7, 0],
+         "components": [comp("Camera", fieldOfView=65, nearClip=0.05)]}]}}
+
+curves = {
+    # The field-of-view kick eases in and out.
+    "FovKick": {"interpolation": "smooth", "keys": [[0, 0], [1, 1]]},
+    # The head bob's wave: a sine through its keys (slopes of pi at the crossings).
+    "HeadBob": {"keys": [[0, 0, 3.1416, 3.1416], [0.5, 1, 0, 0], [1, 0, -3.1416, -3.1416], [1.5, -1, 0, 0],
+                         [2, 0, 3.1416, 3.1416]]},
+}
+
+
+def write(path, data, indent=1):
+    with open(os.path.join(ROOT, path), "w") as f:
+        json.dump(data, f, indent=indent)
+        f.write("\n")
+    print("wrote", path)
+
+
+write("content/scenes/ShooterRange.json", {"objects": objects})
+write("content/templates/ShooterPlayer.json", player)
+for name, curve in curves.items():
+    write(f"content/curves/{name}.json", curve, indent=None)
