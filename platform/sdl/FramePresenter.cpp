@@ -47,6 +47,12 @@ bool FramePresenter::handleEvent(const SDL_Event& e) {
     QualitySettings& q = QualitySettings::of(world_);
     q.fullscreen = !q.fullscreen;
   }
+  if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F8) {
+    // Try offline play: the device loses (or finds) its network.
+    Device& device = Device::of(world_);
+    device.setNetworkReachable(!device.networkSwitch());
+    Log::info("device: network {}", device.networkSwitch() ? "on" : "off");
+  }
   return ui_ && ui_->processEvent(e);
 }
 
