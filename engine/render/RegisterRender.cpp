@@ -1,6 +1,7 @@
 #include "engine/render/RegisterRender.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/CameraEffects.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
@@ -13,6 +14,9 @@ void registerRenderComponents() {
   r.add<Camera>("Camera");
   r.add<Light>("Light");
   r.add<ParticleEffect>("ParticleEffect");
+  r.add<SunShafts>("SunShafts");
+  r.add<ColorGrading>("ColorGrading");
+  r.add<Bloom>("Bloom");
 }
 
 }  // namespace zq

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraEffects.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
@@ -18,6 +19,7 @@
 #include "platform/sdl/render/Frustum.h"
 #include "platform/sdl/render/GlProgram.h"
 #include "platform/sdl/render/InstanceBatcher.h"
+#include "platform/sdl/render/PostChain.h"
 #include "platform/sdl/render/Billboard.h"
 #include "platform/sdl/render/RenderAssets.h"
 #include "platform/sdl/render/SceneTarget.h"
@@ -84,6 +86,7 @@ struct GlRenderer::Impl {
   RenderAssets assets;
   ShadowMap shadowMap;
   SceneTarget target;
+  PostChain post;
   unsigned instanceBuffer = 0, particleBuffer = 0, particleVao = 0, emptyVao = 0;
   std::size_t instanceCapacity = 0, particleCapacity = 0;
   int maxSamples = 0;
@@ -101,6 +104,7 @@ struct GlRenderer::Impl {
   glm::ivec2 lastSize{0};
   bool rendered = false;
   bool warnedNoCamera = false;
+  bool warnedSamples = false;
   std::vector<std::string> warnedPresets;
 
   bool init(const std::string& contentDir);
@@ -115,6 +119,8 @@ struct GlRenderer::Impl {
   void drawSky(const QualitySettings& quality, const Camera& camera, const glm::mat4& viewProjection);
   void drawParticles(const glm::mat4& viewProjection);
   void setState();
+  int sampleCount(int asked);
+  PostEffects effectsOf(const Camera& camera, const SunSetup& sun, float aspect);
 };
 
 bool GlRenderer::Impl::init(const std::string& contentDir) {
@@ -163,6 +169,13 @@ bool GlRenderer::Impl::init(const std::string& contentDir) {
     glVertexAttribDivisor(i, 1);
   }
   glBindVertexArray(0);
+  {
+    std::string error;
+    if (!post.init(contentDir, glslVersionLine(es), error)) {
+      Log::error("renderer: the {} shader did not build", error);
+      return false;
+    }
+  }
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   shadowMap.resize(16);  // something to bind while shadows are off
   assets.init(contentDir);
@@ -367,6 +380,42 @@ void GlRenderer::Impl::setState() {
   glFrontFace(GL_CW);
 }
 
+int GlRenderer::Impl::sampleCount(int asked) {
+  if (asked < 2) return 0;
+  // More samples than the driver offers give broken frames rather than an error.
+  if (asked > maxSamples && !warnedSamples) {
+    Log::warning("renderer: {} anti-aliasing samples asked for, the driver offers {}; using {}", asked, maxSamples, maxSamples);
+    warnedSamples = true;
+  }
+  return std::min(asked, maxSamples) >= 2 ? std::min(asked, maxSamples) : 0;
+}
+
+PostEffects GlRenderer::Impl::effectsOf(const Camera& camera, const SunSetup& s, float aspect) {
+  PostEffects fx;
+  for (const auto& c : camera.object().components()) {
+    if (!c->enabled()) continue;
+    if (auto* shafts = dynamic_cast<SunShafts*>(c.get())) {
+      if (!sun) continue;
+      // The sun as a point far off along the light's way back; past the view's edges the shafts
+      // fade out over the margin, and behind the camera there are none.
+      const glm::vec3 far = camera.transform().position() - glm::normalize(s.direction) * (0.5f * camera.farClip);
+      const glm::vec3 v = camera.worldToViewportPoint(far, aspect);
+      const float outside = std::max({0.0f, -v.x, v.x - 1.0f, -v.y, v.y - 1.0f});
+      const float fade = v.z > 0.0f ? std::clamp(1.0f - outside / std::max(shafts->fadeMargin, 1e-3f), 0.0f, 1.0f) : 0.0f;
+      if (fade <= 0.0f || shafts->intensity <= 0.0f) continue;
+      fx.shafts = shafts;
+      fx.sunOnScreen = glm::vec2(v);
+      fx.shaftFade = fade;
+    } else if (auto* bloom = dynamic_cast<Bloom*>(c.get())) {
+      fx.bloom = bloom;
+    } else if (auto* grading = dynamic_cast<ColorGrading*>(c.get())) {
+      fx.grading = grading;
+    }
+  }
+  post.settle(fx);
+  return fx;
+}
+
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
 GlRenderer::~GlRenderer() = default;
 
@@ -393,13 +442,14 @@ void GlRenderer::render(World& world, glm::ivec2 size) {
   if (!camera) {
     if (!r.warnedNoCamera) Log::warning("renderer: the scene has no enabled camera; drawing black");
     r.warnedNoCamera = true;
-    r.target.begin(size, 0);
+    r.target.begin(size, 0, false);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
   }
   r.view = camera->viewMatrix();
-  const glm::mat4 viewProjection = camera->projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) * r.view;
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+  const glm::mat4 viewProjection = camera->projectionMatrix(aspect) * r.view;
   r.gather(world);
   const SunSetup sun = r.placeSun(*camera, quality);
   const Frustum shadowVolume(sun.viewProjection);
@@ -416,8 +466,8 @@ void GlRenderer::render(World& world, glm::ivec2 size) {
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
 
-  const int samples = quality.antiAliasing >= 2 ? std::min(quality.antiAliasing, r.maxSamples) : 0;
-  r.target.begin(size, samples);
+  const PostEffects effects = r.effectsOf(*camera, sun, aspect);
+  r.target.begin(size, r.sampleCount(quality.antiAliasing), effects.any());
   const glm::vec4 background = camera->background;
   glClearColor(background.r, background.g, background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -437,6 +487,11 @@ void GlRenderer::render(World& world, glm::ivec2 size) {
   r.stats.instances = static_cast<int>(r.opaqueBatches.size() + r.seeThroughBatches.size());
 
   r.target.finish();
+  if (effects.any()) {
+    const int passes = r.post.draw(effects, r.target.colorTexture(), r.target.depthTexture(), size);
+    r.stats.postPasses = passes;
+    r.stats.drawCalls += passes;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, size.x, size.y);
   glDepthMask(GL_TRUE);

@@ -2,7 +2,9 @@
 // highest depth, one directional light with a shadow map, ambient light, fog and sky from the
 // quality settings, every visible MeshRenderer batched into instanced draws by mesh and
 // material (opaque first, then see-through ones back to front), and the live particles of
-// particle effects as billboards tinted by their preset. The quality level, anti-aliasing and texture limit are read every frame.
+// particle effects as billboards tinted by their preset; then the camera's enabled effects
+// (sun shafts, bloom, colour grading). The quality level, anti-aliasing and texture limit are
+// read every frame; more samples than the driver offers are cut to its maximum (one warning).
 //
 // Use it on the thread that owns the GL context, with that context current, and destroy it
 // before the context goes.
@@ -25,6 +27,7 @@ struct FrameStats {
   int sceneDrawCalls = 0;   // of those, the meshes seen by the camera (opaque and see-through)
   std::int64_t triangles = 0;
   int instances = 0;        // mesh copies drawn by the camera
+  int postPasses = 0;       // full-screen passes of the camera's effects
 };
 
 class GlRenderer {

@@ -20,9 +20,16 @@ extern const ShaderSource kLitShader;       // meshes: sun with shadow, ambient,
 extern const ShaderSource kShadowShader;    // depth only, from the sun
 extern const ShaderSource kSkyShader;       // vertical gradient behind everything
 extern const ShaderSource kParticleShader;  // camera-facing round billboards
+// Post-effects (PostShaders.cpp): full-screen passes over the drawn scene.
+extern const ShaderSource kSunShaftShader;
+extern const ShaderSource kBloomPrefilterShader;
+extern const ShaderSource kBloomBlurShader;
+extern const ShaderSource kBloomCombineShader;
+extern const ShaderSource kColorGradingShader;
 
-inline std::array<const ShaderSource*, 4> allShaders() {
-  return {&kLitShader, &kShadowShader, &kSkyShader, &kParticleShader};
+inline std::array<const ShaderSource*, 9> allShaders() {
+  return {&kLitShader,         &kShadowShader,         &kSkyShader,          &kParticleShader,    &kSunShaftShader,
+          &kBloomPrefilterShader, &kBloomBlurShader, &kBloomCombineShader, &kColorGradingShader};
 }
 
 // Vertex attribute locations shared by the meshes' vertex arrays and the shaders.
