@@ -17,6 +17,7 @@ class Camera : public Component {
   float nearClip = 0.3f;      // (m)
   float farClip = 1000.0f;    // (m)
   int depth = 0;
+  float aspect = 0.0f;        // width / height of the picture; 0 the drawn area's own
   glm::vec4 background{0.19f, 0.3f, 0.47f, 1.0f};
 
   /// The camera the renderer draws from: the enabled camera on an active object with the
@@ -36,6 +37,7 @@ class Camera : public Component {
         .field("nearClip", &Camera::nearClip)
         .field("farClip", &Camera::farClip)
         .field("depth", &Camera::depth)
+        .field("aspect", &Camera::aspect)
         .field("background", &Camera::background);
   }
 };

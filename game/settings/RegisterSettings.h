@@ -1,6 +1,8 @@
+// Registers the graphics, quality and sound settings components for scene files.
 #pragma once
 
 namespace zq {
-/// Registers the settings and sound components for scene files.
+
 void registerSettingsComponents();
+
 }  // namespace zq

@@ -448,7 +448,7 @@ void GlRenderer::render(World& world, glm::ivec2 size) {
     return;
   }
   r.view = camera->viewMatrix();
-  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+  const float aspect = camera->aspect > 0.0f ? camera->aspect : static_cast<float>(size.x) / static_cast<float>(size.y);
   const glm::mat4 viewProjection = camera->projectionMatrix(aspect) * r.view;
   r.gather(world);
   const SunSetup sun = r.placeSun(*camera, quality);
