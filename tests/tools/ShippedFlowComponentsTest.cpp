@@ -42,7 +42,9 @@ TEST(ShippedFlowComponents, EachAppearsInABuildScene) {
         "GameManager", "LevelSelect", "LevelLoader", "LevelProgression", "ChapterActive", "destroyLockedBtn",
         "LevelSelector", "level_lock_unlock", "Statistics", "LevelManager", "tutorial", "tutorialText",
         "SwipeDetector", "VirtualJoystick", "VJForAngle", "VJForAngleY", "JStickAngle", "Player", "BallJoystick",
-        "destroyJoystick", "InvertControls", "invertControlSetting", "inputChoice", "rememberChoice"}) {
+        "destroyJoystick", "InvertControls", "invertControlSetting", "inputChoice", "rememberChoice",
+        "Settings", "SettingsLoader", "SetVolume", "SetVolAtStart", "soundLevel", "SoundManager", "SunShafts",
+        "ColorGrading", "Bloom"}) {
     EXPECT_TRUE(used.count(type)) << type << " is in no scene of the build";
   }
 }

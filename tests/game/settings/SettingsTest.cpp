@@ -22,6 +22,8 @@
 #include "game/settings/SettingsLoader.h"
 #include "game/settings/SoundManager.h"
 #include "game/settings/VolumeSettings.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/GameSetup.h"
 #include "tests/support/FlowFixture.h"
 
 namespace zq {
@@ -246,6 +248,44 @@ TEST_F(SettingsTest, TheSoundButtonMutesEverythingAndTwicePressedRestores) {
   prefs().writeInt(prefkey::RewardedAd, 1);
   sound.LoadRewardedAd();
   EXPECT_EQ(prefs().readInt(prefkey::RewardedAd), 0);
+}
+
+}  // namespace
+}  // namespace zq
+
+namespace zq {
+namespace {
+
+// The shipped settings screen: its widgets reach the settings through their bindings.
+TEST(SettingsScene, ItsWidgetsSaveAndApplyTheirChoices) {
+  test::TestWorld t;
+  GameSetup setup(t.world);
+  ASSERT_TRUE(setup.loadContent(ZQ_CONTENT_DIR));
+  ASSERT_TRUE(t.world.scenes().loadNow("Settings")) << t.logs.text();
+  t.step(2);
+  EXPECT_EQ(t.logs.count(LogLevel::Warning), 0u) << t.logs.text();
+  SceneObject* camera = t.world.findWithTag("MainCamera");
+  ASSERT_NE(camera, nullptr);
+  EXPECT_FALSE(camera->getComponent<Bloom>()->enabled());
+
+  Toggle* bloom = nullptr;
+  Dropdown* aa = nullptr;
+  Slider* volume = nullptr;
+  t.world.forEachObject([&](SceneObject& o) {
+    if (o.name() == "BloomToggle") bloom = o.getComponent<Toggle>();
+    if (o.name() == "Anti-aliasingDropdown") aa = o.getComponent<Dropdown>();
+    if (o.name() == "VolumeSlider") volume = o.getComponent<Slider>();
+  });
+  ASSERT_TRUE(bloom && aa && volume);
+  bloom->setIsOn(true);
+  aa->setValue(2);
+  volume->setValue(0.3f);
+  t.step();
+  PreferenceStore& prefs = t.world.prefs();
+  EXPECT_EQ(prefs.readInt(prefkey::Bloom), 3);
+  EXPECT_TRUE(camera->getComponent<Bloom>()->enabled());
+  EXPECT_EQ(QualitySettings::of(t.world).antiAliasing, 4);
+  EXPECT_FLOAT_EQ(prefs.readFloat(prefkey::GameVolume), 0.3f);
 }
 
 }  // namespace
