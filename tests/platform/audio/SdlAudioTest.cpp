@@ -8,12 +8,20 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
+#include "game/RegisterComponents.h"
+#include "game/flow/PrefKeys.h"
+#include "game/settings/SoundManager.h"
 #include "platform/sdl/audio/SdlAudio.h"
 #include "tools/synth/Wav.h"
 
@@ -218,6 +226,64 @@ TEST_F(DiskAudio, PauseSilencesEverySoundUntilResumed) {
   const std::size_t after = resumedAt + slack;
   EXPECT_NEAR(toneLevel(out, after, after + window, 440.0), kToneLevel, 0.05) << "after the pause";
   EXPECT_NEAR(toneLevel(out, after, after + window, 1000.0), kToneLevel, 0.05) << "the sound started in the pause";
+}
+
+// A scene as shipped: the settings loader's ambient loop, the start volume and the menu's sound
+// button, heard through the game's mixer.
+class SettingsSound : public DiskAudio {
+ protected:
+  /// Starts the scene with these stored settings and records `seconds` of it; `during` runs
+  /// halfway through.
+  std::vector<float> play(float volume, int ambient, double seconds, const std::function<void(World&)>& during = {}) {
+    registerAllComponents();
+    World world;
+    SdlAudio& audio = open();
+    AudioMixer::of(world).setBackend(&audio);
+    world.prefs().writeFloat(prefkey::GameVolume, volume);
+    world.prefs().writeInt(prefkey::AmbientSound, ambient);
+    world.scenes().addSceneText("Sound", R"({"objects": [
+        {"id": "loader", "name": "Loader", "components": [{"type": "AudioSource", "fields": {"clip": "low.wav", "loop": true}},
+          {"type": "SettingsLoader", "fields": {"AmbiantSound": {"ref": "loader"}}}, {"type": "SetVolAtStart"}]},
+        {"name": "Menu", "components": [{"type": "SoundManager"}]}]})");
+    EXPECT_TRUE(world.scenes().loadNow("Sound"));
+    world.frame(0.02f);
+    waitOutput(seconds / 2);
+    if (during) during(world);
+    waitOutput(seconds / 2);
+    AudioMixer::of(world).setBackend(nullptr);
+    return recording();
+  }
+  // The loop's level over the last tenth of a second before `end` (a sample index).
+  static double levelBefore(const std::vector<float>& out, std::size_t end) {
+    return toneLevel(out, end - kRate / 10, end, 440.0);
+  }
+};
+
+TEST_F(SettingsSound, TheAmbientLoopFollowsTheStoredVolume) {
+  const std::vector<float> full = play(1.0f, 3, 0.4);
+  const std::vector<float> low = play(0.3f, 3, 0.4);
+  const double ratio = levelBefore(low, low.size()) / levelBefore(full, full.size());
+  EXPECT_NEAR(ratio, 0.3, 0.02);
+  const std::vector<float> off = play(1.0f, 0, 0.4);
+  EXPECT_EQ(peak(off, 0, off.size()), 0.0f) << "ambient sound off";
+}
+
+TEST_F(SettingsSound, TheSoundButtonMutesAndUnmutes) {
+  std::size_t mutedAt = 0;
+  std::size_t unmutedAt = 0;
+  const std::vector<float> out = play(1.0f, 3, 1.2, [&](World& world) {
+    SoundManager* sound = world.find("Menu")->getComponent<SoundManager>();
+    sound->SoundControl();
+    mutedAt = written();
+    waitOutput(0.4);
+    unmutedAt = written();
+    sound->SoundControl();
+  });
+  const std::size_t slack = kRate / 10;
+  ASSERT_LT(mutedAt + slack, unmutedAt);
+  EXPECT_NEAR(levelBefore(out, mutedAt), kToneLevel, 0.05) << "before muting";
+  EXPECT_EQ(peak(out, mutedAt + slack, unmutedAt), 0.0f) << "muted";
+  EXPECT_NEAR(levelBefore(out, out.size()), kToneLevel, 0.05) << "unmuted";
 }
 
 TEST_F(DiskAudio, AClipWithoutAFileWarnsOnceAndStaysSilent) {
