@@ -101,6 +101,29 @@ void BM_TestCourseRender(benchmark::State& state) {
 }
 BENCHMARK(BM_TestCourseRender)->Arg(0)->Arg(4)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The test course with the camera's effects the argument picks (1 sun shafts, 2 bloom,
+// 4 colour grading; 7 all three), switched on through the saved settings as a player would.
+void BM_TestCourseEffects(benchmark::State& state) {
+  Window w;
+  if (!w.open(state)) return;
+  zq::World world;
+  zq::GameSetup game(world);
+  const auto effects = state.range(0);
+  zq::PreferenceStore& prefs = world.prefs();
+  prefs.writeInt(zq::prefkey::GameQuality, 2);
+  prefs.writeInt(zq::prefkey::Shaft, effects & 1 ? 3 : 0);
+  prefs.writeInt(zq::prefkey::Bloom, effects & 2 ? 3 : 0);
+  prefs.writeInt(zq::prefkey::colorGrading, effects & 4 ? 3 : 0);
+  if (!game.loadContent(ZQ_CONTENT_DIR) || !world.scenes().loadNow("TestCourse")) {
+    state.SkipWithError("TestCourse did not load");
+    return;
+  }
+  zq::InputSystem::install(world).queue(zq::InputEvent::keyDown(zq::Key::W));
+  runFrames(state, world, w);
+  state.counters["post_passes"] = w.renderer.lastFrameStats().postPasses;
+}
+BENCHMARK(BM_TestCourseEffects)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // A long course of 5000 objects: floor tiles and walls in four materials, with balls and
 // diamonds among them, seen from the ball's camera height so that part of it is out of view.
 void BM_ManyObjectsRender(benchmark::State& state) {

@@ -305,5 +305,32 @@ TEST_F(ContentCheck, PopupCallsMustNameARealOperation) {
   EXPECT_EQ(report.templates, 1);
 }
 
+TEST_F(ContentCheck, ResolutionListsAndColourLookupsAreChecked) {
+  fs::create_directories(dir_ / "luts");
+  write("luts/strip.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\0\0\0\0\x10", 24));  // 256 x 16
+  write("luts/square.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24));  // 16 x 16
+  write("luts/text.png", "not an image");
+  write("build.json", R"({"scenes": ["Level"]})");
+  write("scenes/Level.json", R"({"objects": [
+      {"name": "Screen", "components": [{"type": "Settings", "fields": {
+          "resolutionListWidth": [1280, 0, 800], "resolutionListHeight": [720, 1080]}}]},
+      {"name": "Good", "components": [{"type": "ColorGrading", "fields": {"lookup": "strip.png"}}]},
+      {"name": "Square", "components": [{"type": "ColorGrading", "fields": {"lookup": "square.png"}}]},
+      {"name": "Text", "components": [{"type": "ColorGrading", "fields": {"lookup": "text.png"}}]},
+      {"name": "Gone", "components": [{"type": "ColorGrading", "fields": {"lookup": "gone.png"}}]}]})");
+  const ContentReport report = checkContent(dir_.string());
+  std::vector<std::string> found;
+  for (const LoadError& e : report.problems) found.push_back(e.text());
+  const std::string scene = path("scenes/Level.json");
+  const std::string luts = path("luts") + "/";
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       scene + ": object 'Screen': field 'Settings.resolutionListHeight': 3 widths but 2 heights",
+                       scene + ": object 'Screen': field 'Settings.resolutionListWidth': entry 1 is 0 pixels",
+                       scene + ": object 'Square': field 'ColorGrading.lookup': lookup 'square.png' is 16 x 16 pixels, not N tiles of N x N in a row: " + luts + "square.png",
+                       scene + ": object 'Text': field 'ColorGrading.lookup': lookup 'text.png' is not a PNG file: " + luts + "text.png",
+                       scene + ": object 'Gone': field 'ColorGrading.lookup': lookup 'gone.png' has no file " + luts + "gone.png",
+                   }));
+}
+
 }  // namespace
 }  // namespace zq

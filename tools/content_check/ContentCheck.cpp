@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/popups/PopupCall.h"
 #include "tools/content_check/ShooterCheck.h"
+#include "tools/content_check/SettingsCheck.h"
 
 namespace zq {
 namespace fs = std::filesystem;
@@ -257,6 +258,7 @@ ContentReport checkContent(const std::string& contentDir) {
     checkSounds(*built.scene, file, soundsDir, report.problems);
     checkPopupCalls(*built.scene, file, report.problems);
     checkSceneInput(*built.scene, file, contentDir, report.problems);
+    checkSettings(*built.scene, file, contentDir, report.problems);
     const Scene& scene = *built.scene;
     const SceneLoader::TemplateLookup local = [&scene, &shared](std::string_view n) {
       const SceneTemplate* t = scene.findTemplate(n);

@@ -1,8 +1,9 @@
 // The content checker: loads the build list, every shared template and every scene of the
 // build the way the game does, reads every animation and curve file, and gathers every problem
 // instead of stopping at the first. It also finds every sound clip they name under
-// content/sounds, the animation and curve files scene fields name, and checks the shooter's
-// named controls and player sounds (ShooterCheck.h).
+// content/sounds, the animation and curve files scene fields name, the settings screen's
+// resolution lists and the colour lookups cameras grade with, and checks the shooter's named
+// controls and player sounds (ShooterCheck.h).
 #pragma once
 
 #include <string>
