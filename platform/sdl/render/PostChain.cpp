@@ -29,8 +29,7 @@ PostChain::~PostChain() {
 
 bool PostChain::init(const std::string& contentDir, const char* versionLine, std::string& error) {
   contentDir_ = contentDir;
-  for (auto [program, source] : {std::pair{&shafts_, &kSunShaftShader}, std::pair{&prefilter_, &kBloomPrefilterShader},
-                                 std::pair{&blur_, &kBloomBlurShader}, std::pair{&combine_, &kBloomCombineShader},
+  for (auto [program, source] : {std::pair{&shafts_, &kSunShaftShader}, std::pair{&blur_, &kBloomBlurShader}, std::pair{&combine_, &kBloomCombineShader},
                                  std::pair{&grading_, &kColorGradingShader}}) {
     if (!program->build(*source, versionLine, error)) {
       error = std::string(source->name) + ": " + error;
@@ -169,17 +168,18 @@ int PostChain::draw(const PostEffects& effects, unsigned sceneColor, unsigned sc
 
   if (const Bloom* b = effects.bloom) {
     const int count = std::clamp(b->iterations, 1, std::max(levelCount_, 1));
-    glm::vec2 texel = 1.0f / sizeF;
-    glUseProgram(prefilter_.id());
-    glUniform1i(prefilter_.uniform("uSource"), 0);
-    glUniform2f(prefilter_.uniform("uTexel"), texel.x, texel.y);
-    glUniform1f(prefilter_.uniform("uThreshold"), b->threshold);
-    bindTexture(0, GL_TEXTURE_2D, current);
-    pass(prefilter_, levels_[0].framebuffer, levels_[0].size);
     glUseProgram(blur_.id());
     glUniform1i(blur_.uniform("uSource"), 0);
     const int texelAt = blur_.uniform("uTexel");
     const int spread = blur_.uniform("uSpread");
+    const int threshold = blur_.uniform("uThreshold");
+    glm::vec2 texel = 1.0f / sizeF;
+    glUniform2f(texelAt, texel.x, texel.y);
+    glUniform1f(spread, 0.5f);
+    glUniform1f(threshold, b->threshold);
+    bindTexture(0, GL_TEXTURE_2D, current);
+    pass(blur_, levels_[0].framebuffer, levels_[0].size);
+    glUniform1f(threshold, 0.0f);
     glUniform1f(spread, 1.0f);
     for (int i = 1; i < count; ++i) {
       const Image& from = levels_[static_cast<std::size_t>(i - 1)];

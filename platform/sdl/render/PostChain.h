@@ -58,7 +58,7 @@ class PostChain {
   void pass(const GlProgram& program, unsigned target, glm::ivec2 size) const;
 
   std::string contentDir_;
-  GlProgram shafts_, prefilter_, blur_, combine_, grading_;
+  GlProgram shafts_, blur_, combine_, grading_;
   unsigned vao_ = 0;
   std::array<Image, 2> full_{};                 // alternate outputs of the full-size passes
   std::array<Image, kMaxBloomLevels> levels_{};  // half size, quarter size, ...

@@ -51,36 +51,23 @@ void main() {
 }
 )"};
 
-const ShaderSource kBloomPrefilterShader{"bloom bright pass", kFullscreenVertex, R"(
-precision highp float;
-in vec2 vUv;
-uniform sampler2D uSource;
-uniform vec2 uTexel;       // of the source
-uniform float uThreshold;
-out vec4 fragColor;
-void main() {
-  vec3 c = 0.25 * (texture(uSource, vUv + vec2(-uTexel.x, -uTexel.y) * 0.5).rgb +
-                   texture(uSource, vUv + vec2(uTexel.x, -uTexel.y) * 0.5).rgb +
-                   texture(uSource, vUv + vec2(-uTexel.x, uTexel.y) * 0.5).rgb +
-                   texture(uSource, vUv + vec2(uTexel.x, uTexel.y) * 0.5).rgb);
-  float bright = max(c.r, max(c.g, c.b));
-  float keep = max(bright - uThreshold, 0.0) / max(bright, 1e-4);
-  fragColor = vec4(c * keep, 1.0);
-}
-)"};
-
-// Down the chain a box of four taps; back up the same, added onto the larger image.
+// A box of four taps `uSpread` source texels off centre, keeping what is brighter than
+// `uThreshold`: the bright pass (threshold, half a texel), then down the chain and back up
+// (threshold 0), added onto the larger image on the way up.
 const ShaderSource kBloomBlurShader{"bloom blur", kFullscreenVertex, R"(
 precision highp float;
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uTexel;  // of the source
 uniform float uSpread;
+uniform float uThreshold;
 out vec4 fragColor;
 void main() {
   vec2 d = uTexel * uSpread;
-  fragColor = vec4(0.25 * (texture(uSource, vUv + vec2(-d.x, -d.y)).rgb + texture(uSource, vUv + vec2(d.x, -d.y)).rgb +
-                           texture(uSource, vUv + vec2(-d.x, d.y)).rgb + texture(uSource, vUv + vec2(d.x, d.y)).rgb), 1.0);
+  vec3 c = 0.25 * (texture(uSource, vUv + vec2(-d.x, -d.y)).rgb + texture(uSource, vUv + vec2(d.x, -d.y)).rgb +
+                   texture(uSource, vUv + vec2(-d.x, d.y)).rgb + texture(uSource, vUv + vec2(d.x, d.y)).rgb);
+  float bright = max(c.r, max(c.g, c.b));
+  fragColor = vec4(c * (max(bright - uThreshold, 0.0) / max(bright, 1e-4)), 1.0);
 }
 )"};
 

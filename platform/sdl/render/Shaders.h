@@ -22,14 +22,13 @@ extern const ShaderSource kSkyShader;       // vertical gradient behind everythi
 extern const ShaderSource kParticleShader;  // camera-facing round billboards
 // Post-effects (PostShaders.cpp): full-screen passes over the drawn scene.
 extern const ShaderSource kSunShaftShader;
-extern const ShaderSource kBloomPrefilterShader;
 extern const ShaderSource kBloomBlurShader;
 extern const ShaderSource kBloomCombineShader;
 extern const ShaderSource kColorGradingShader;
 
-inline std::array<const ShaderSource*, 9> allShaders() {
-  return {&kLitShader,         &kShadowShader,         &kSkyShader,          &kParticleShader,    &kSunShaftShader,
-          &kBloomPrefilterShader, &kBloomBlurShader, &kBloomCombineShader, &kColorGradingShader};
+inline std::array<const ShaderSource*, 8> allShaders() {
+  return {&kLitShader,      &kShadowShader,    &kSkyShader,          &kParticleShader,
+          &kSunShaftShader, &kBloomBlurShader, &kBloomCombineShader, &kColorGradingShader};
 }
 
 // Vertex attribute locations shared by the meshes' vertex arrays and the shaders.
