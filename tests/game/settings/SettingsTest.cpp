@@ -226,19 +226,19 @@ TEST_F(SettingsTest, TheSoundButtonMutesEverythingAndTwicePressedRestores) {
     {"id": "loop", "name": "Loop", "components": [{"type": "AudioSource", "fields": {"clip": "wind.wav", "loop": true}},
       {"type": "soundLevel", "fields": {"aud": {"ref": "loop"}}}]},
     {"name": "Menu", "components": [{"type": "SoundManager", "fields": {"soundControlButton": {"ref": "button"},
-      "audioOffSprite": "off.png", "AudioOnSprite": "on.png"}}]})"));
+      "audioOffSprite": "button_grey", "AudioOnSprite": "button_green"}}]})"));
   t.step();
   EXPECT_TRUE(t.component<AudioSource>("Loop").isPlaying()) << "soundLevel plays its source";
   SoundManager& sound = t.component<SoundManager>("Menu");
   Image& image = t.component<Image>("Button");
   AudioMixer& mixer = AudioMixer::of(t.world);
-  EXPECT_EQ(image.sprite, "on.png");
+  EXPECT_EQ(image.sprite, "button_green");
   sound.SoundControl();
   EXPECT_TRUE(mixer.paused());
-  EXPECT_EQ(image.sprite, "off.png");
+  EXPECT_EQ(image.sprite, "button_grey");
   sound.SoundControl();
   EXPECT_FALSE(mixer.paused());
-  EXPECT_EQ(image.sprite, "on.png");
+  EXPECT_EQ(image.sprite, "button_green");
 
   sound.PressRateBtn();
   EXPECT_EQ(prefs().readInt(prefkey::RateUsSubmit), 1);
