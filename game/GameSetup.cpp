@@ -5,6 +5,7 @@
 
 #include "engine/ads/LocalAdNetwork.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/online/RemoteConfig.h"
@@ -15,6 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -47,6 +49,15 @@ bool GameSetup::loadContent(const std::string& contentDir, const ServiceFiles& s
       services.adNetwork.empty() ? (serviceDir / "ad-network.json").string() : services.adNetwork);
   RemoteConfig::of(world_).setServerFile(
       services.remoteConfig.empty() ? (serviceDir / "remote-config.json").string() : services.remoteConfig);
+  // The quality levels' table; without the file the built-in one stays.
+  const std::string qualityFile = contentDir + "/quality.json";
+  std::string text;
+  std::string error;
+  if (std::filesystem::exists(qualityFile) &&
+      (!readTextFile(qualityFile, text) || !QualitySettings::of(world_).loadLevels(text, error))) {
+    Log::error("{}: {}; the built-in quality levels stay", qualityFile, error.empty() ? "unreadable" : error);
+    return false;
+  }
   return errors.empty();
 }
 

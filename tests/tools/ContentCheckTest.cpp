@@ -305,11 +305,12 @@ TEST_F(ContentCheck, PopupCallsMustNameARealOperation) {
   EXPECT_EQ(report.templates, 1);
 }
 
-TEST_F(ContentCheck, ResolutionListsAndColourLookupsAreChecked) {
+TEST_F(ContentCheck, ResolutionListsColourLookupsAndQualityLevelsAreChecked) {
   fs::create_directories(dir_ / "luts");
   write("luts/strip.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\0\0\0\0\x10", 24));  // 256 x 16
   write("luts/square.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24));  // 16 x 16
   write("luts/text.png", "not an image");
+  write("quality.json", R"({"levels": [{"shadowMapSize": 512}]})");
   write("build.json", R"({"scenes": ["Level"]})");
   write("scenes/Level.json", R"({"objects": [
       {"name": "Screen", "components": [{"type": "Settings", "fields": {
@@ -324,6 +325,7 @@ TEST_F(ContentCheck, ResolutionListsAndColourLookupsAreChecked) {
   const std::string scene = path("scenes/Level.json");
   const std::string luts = path("luts") + "/";
   EXPECT_EQ(found, (std::vector<std::string>{
+                       path("quality.json") + ": field 'levels': level 0 has no name",
                        scene + ": object 'Screen': field 'Settings.resolutionListHeight': 3 widths but 2 heights",
                        scene + ": object 'Screen': field 'Settings.resolutionListWidth': entry 1 is 0 pixels",
                        scene + ": object 'Square': field 'ColorGrading.lookup': lookup 'square.png' is 16 x 16 pixels, not N tiles of N x N in a row: " + luts + "square.png",

@@ -215,6 +215,7 @@ ContentReport checkContent(const std::string& contentDir) {
   checkInputFiles(contentDir, report.problems);
   const SceneLoader::TemplateLookup shared = [&scenes](std::string_view n) { return scenes.sharedTemplate(n); };
   checkAnimationFiles(contentDir, report);
+  checkQualityTable(contentDir, report.problems);
   AssetNameCheck names(contentDir, report.problems);
   std::map<std::string, std::string> templateFiles;
   for (const fs::path& file : jsonFilesIn(fs::path(contentDir) / "templates", true)) {

@@ -7,6 +7,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TextFile.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/CameraEffects.h"
 #include "game/settings/Settings.h"
 
@@ -47,6 +49,18 @@ std::string lookupProblem(const fs::path& file) {
 }
 
 }  // namespace
+
+void checkQualityTable(const std::string& contentDir, std::vector<LoadError>& problems) {
+  const fs::path file = fs::path(contentDir) / "quality.json";
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return;
+  std::string text;
+  std::string error;
+  QualitySettings quality;
+  if (!readTextFile(file.string(), text)) error = "unreadable";
+  if (error.empty() && quality.loadLevels(text, error)) return;
+  problems.push_back(LoadError{file.string(), "", "levels", error});
+}
 
 void checkSettings(const Scene& scene, const std::string& file, const std::string& contentDir,
                    std::vector<LoadError>& problems) {

@@ -29,17 +29,15 @@
 namespace zq {
 namespace {
 
-// Shadow map size, how far ahead of the camera shadows reach (m) and lookups per pixel, by
-// quality level ("Very Low" draws none).
+// Shadow map size, how far ahead of the camera shadows reach (m) and lookups per pixel.
 struct ShadowQuality {
   int mapSize;
   float distance;
   float taps;
 };
-ShadowQuality shadowQualityFor(int level) {
-  static constexpr ShadowQuality kByLevel[] = {{0, 0.0f, 0.0f},     {512, 30.0f, 1.0f},  {1024, 40.0f, 1.0f},
-                                               {2048, 50.0f, 4.0f}, {2048, 70.0f, 4.0f}, {4096, 90.0f, 4.0f}};
-  return kByLevel[std::clamp(level, 0, 5)];
+ShadowQuality shadowQualityOf(const QualityLevel& level) {
+  if (level.shadowMapSize <= 0) return {0, 0.0f, 0.0f};
+  return {level.shadowMapSize, level.shadowDistance, static_cast<float>(level.shadowTaps)};
 }
 
 constexpr float kShadowCasterReach = 60.0f;  // (m) beyond the shadowed area, towards the sun
@@ -99,6 +97,7 @@ struct GlRenderer::Impl {
   std::vector<Billboard> glowBillboards;  // ... particles that add light
   const Light* sun = nullptr;
   glm::mat4 view{1.0f};
+  std::size_t particleLimit = 0;  // the quality level's
 
   FrameStats stats;
   glm::ivec2 lastSize{0};
@@ -221,7 +220,10 @@ void GlRenderer::Impl::gatherObject(SceneObject& o) {
         }
       }
       std::vector<Billboard>& into = look->additive ? glowBillboards : billboards;
-      for (const Particle& p : effect->particles()) into.push_back({glm::vec4(p.position, p.size), p.color * look->color});
+      for (const Particle& p : effect->particles()) {
+        if (billboards.size() + glowBillboards.size() >= particleLimit) break;
+        into.push_back({glm::vec4(p.position, p.size), p.color * look->color});
+      }
     } else if (auto* light = dynamic_cast<Light*>(c.get())) {
       if (!sun && light->type == Light::Type::Directional) sun = light;
     }
@@ -257,7 +259,7 @@ SunSetup GlRenderer::Impl::placeSun(const Camera& camera, const QualitySettings&
   SunSetup s;
   s.direction = sun ? sun->transform().forward() : glm::vec3(0.0f, -1.0f, 0.0f);
   s.colour = sun ? glm::vec3(sun->color) * sun->intensity : glm::vec3(0.0f);
-  s.shadows = sun && sun->shadows ? shadowQualityFor(quality.level()) : shadowQualityFor(0);
+  s.shadows = sun && sun->shadows ? shadowQualityOf(quality.current()) : ShadowQuality{0, 0.0f, 0.0f};
   s.shadowRadius = 0.6f * s.shadows.distance;  // holds the view out to that distance
   s.viewProjection = glm::mat4(1.0f);
   if (s.shadows.mapSize > 0) {
@@ -450,6 +452,7 @@ void GlRenderer::render(World& world, glm::ivec2 size) {
   r.view = camera->viewMatrix();
   const float aspect = camera->aspect > 0.0f ? camera->aspect : static_cast<float>(size.x) / static_cast<float>(size.y);
   const glm::mat4 viewProjection = camera->projectionMatrix(aspect) * r.view;
+  r.particleLimit = static_cast<std::size_t>(quality.current().particleLimit);
   r.gather(world);
   const SunSetup sun = r.placeSun(*camera, quality);
   const Frustum shadowVolume(sun.viewProjection);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 
 namespace zq {
 namespace {
@@ -52,6 +56,39 @@ TEST(Camera, TheRenderingCameraIsTheEnabledOneWithTheHighestDepth) {
   EXPECT_EQ(Camera::rendering(world), &high);
   high.object().setActive(false);
   EXPECT_EQ(Camera::rendering(world), &low);
+}
+
+}  // namespace
+}  // namespace zq
+
+namespace zq {
+namespace {
+
+TEST(QualityLevels, AContentTableReplacesTheLevelsAndBringsItsExpensiveChangesOnlyWhenAsked) {
+  QualitySettings q;
+  std::string error;
+  ASSERT_TRUE(q.loadLevels(R"({"levels": [
+      {"name": "Plain", "shadows": false, "antiAliasing": 0, "textureLimit": 2, "verticalSync": false},
+      {"name": "Fine", "shadowMapSize": 2048, "shadowDistance": 60, "shadowTaps": 4, "antiAliasing": 4}]})",
+                          error))
+      << error;
+  EXPECT_EQ(q.levelNames(), (std::vector<std::string>{"Plain", "Fine"}));
+  EXPECT_EQ(q.level(), 1) << "the level in use is clamped to the new table";
+  q.antiAliasing = 2;
+  q.setLevel(0);
+  EXPECT_EQ(q.current().shadowMapSize, 0);
+  EXPECT_EQ(q.antiAliasing, 2) << "no expensive changes";
+  q.setLevel(1, true);
+  EXPECT_EQ(q.current().shadowMapSize, 2048);
+  EXPECT_EQ(q.antiAliasing, 4);
+  EXPECT_TRUE(q.verticalSync);
+
+  for (const char* bad : {"[]", R"({"levels": []})", R"({"levels": [{"shadowMapSize": 512}]})",
+                          R"({"levels": [{"name": "X", "shadowMapSize": "big"}]})", R"({"levels": [{"name": "X", "shadowMapSize": -4}]})"}) {
+    EXPECT_FALSE(q.loadLevels(bad, error)) << bad;
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_EQ(q.levels().size(), 2u) << "a bad table keeps the one before";
 }
 
 }  // namespace
