@@ -93,8 +93,11 @@ void SdlWindow::setSize(int width, int height) {
 void SdlWindow::setVerticalSync(bool on) {
   if (!window_) return;
   // Late swap tearing first where the driver has it, then plain vsync.
-  if (on && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  if (!on) SDL_GL_SetSwapInterval(0);
+  const bool refused = on ? SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0 : SDL_GL_SetSwapInterval(0) != 0;
+  if (refused && !warnedSwapInterval_) {
+    warnedSwapInterval_ = true;
+    Log::warning("window: the driver refuses to turn vertical sync {} ({})", on ? "on" : "off", SDL_GetError());
+  }
   verticalSync_ = on;
 }
 

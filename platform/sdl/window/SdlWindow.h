@@ -57,6 +57,7 @@ class SdlWindow {
   void* context_ = nullptr;
   bool fullscreen_ = false;
   bool verticalSync_ = true;
+  bool warnedSwapInterval_ = false;  // a refusal is said once
   int msaaSamples_ = 0;
 };
 
