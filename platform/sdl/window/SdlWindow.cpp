@@ -60,7 +60,10 @@ bool SdlWindow::open(const WindowSettings& settings) {
   SDL_GL_MakeCurrent(window_, context_);
   Log::info("window: OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  setVerticalSync(settings.verticalSync);
+  // Under Xvfb the swap interval cannot change at all; said quietly here, as a warning when
+  // the player asks for a change later.
+  if (!setSwapInterval(settings.verticalSync)) Log::info("window: the driver keeps its own vertical sync ({})", SDL_GetError());
+  verticalSync_ = settings.verticalSync;
   if (settings.fullscreen) setFullscreen(true);
   return true;
 }
@@ -90,11 +93,15 @@ void SdlWindow::setSize(int width, int height) {
   if (window_ && !fullscreen_) SDL_SetWindowSize(window_, width, height);
 }
 
+bool SdlWindow::setSwapInterval(bool on) {
+  // Late swap tearing first where the driver has it, then plain vsync.
+  if (on) return SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  return SDL_GL_SetSwapInterval(0) == 0;
+}
+
 void SdlWindow::setVerticalSync(bool on) {
   if (!window_) return;
-  // Late swap tearing first where the driver has it, then plain vsync.
-  const bool refused = on ? SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0 : SDL_GL_SetSwapInterval(0) != 0;
-  if (refused && !warnedSwapInterval_) {
+  if (!setSwapInterval(on) && !warnedSwapInterval_) {
     warnedSwapInterval_ = true;
     Log::warning("window: the driver refuses to turn vertical sync {} ({})", on ? "on" : "off", SDL_GetError());
   }

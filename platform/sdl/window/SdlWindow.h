@@ -53,6 +53,9 @@ class SdlWindow {
   void* glContext() const { return context_; }
 
  private:
+  /// False when the driver refuses the swap interval.
+  bool setSwapInterval(bool on);
+
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool fullscreen_ = false;
