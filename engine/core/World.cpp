@@ -504,8 +504,9 @@ void World::frame(float realDelta) {
   runStarts();
   runList(kUpdate, &Component::update);
 
-  // 5. Routines and delayed calls that are due.
+  // 5. Routines and delayed calls that are due, then tweens.
   routines_.resume(RoutinePhase::Frame);
+  for (WorldSystem* s : systems_) s->afterUpdate();
 
   // 6. Late update, then the immediate-mode GUI.
   runList(kLateUpdate, &Component::lateUpdate);
