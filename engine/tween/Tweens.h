@@ -94,6 +94,10 @@ class Tweens : public WorldSystem {
   bool isRunning(TweenId id) const;
   /// Tweens waiting or running.
   std::size_t count() const;
+  /// Room for `tweens` at once (256 from the start), so a scene that knows its peak never grows
+  /// the storage in play. A frame needs room for its running tweens plus those its completions
+  /// start.
+  void reserve(std::size_t tweens) { tweens_.reserve(tweens); }
 
   void afterUpdate() override;
 
