@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -143,6 +144,7 @@ void DailyRewardsManager::ClaimPrize(int index) {
     Tweens& tweens = Tweens::of(world());
     tweens.move(chosen, parent ? Placement::position(*parent) : glm::vec3(0.0f), 1.0f).ease(Ease::OutExpo);
     tweens.scale(chosen, {2.0f, 2.0f, 0.0f}, 1.0f).ease(Ease::OutExpo);
+    if (Animator* flip = chosen.getComponent<Animator>()) flip->setEnabled(true);
     for (const Ref<DailyRewardUI>& other : randButtons) {
       if (DailyRewardUI* o = other.get(); o && o != &card) o->object().setActive(false);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Placement.h"
@@ -24,7 +25,8 @@ class DailyTest : public test::EconomyTest {
     const auto card = [](int n) {
       const std::string c = "Card" + std::to_string(n);
       return R"({"id": ")" + c + R"(", "name": ")" + c + R"(", "position": [)" + std::to_string(n * 3) + R"(, 0, 0],
-        "components": [{"type": "Image"}, {"type": "Button"}, {"type": "DailyRewardUI", "fields": {
+        "components": [{"type": "Image"}, {"type": "Button"}, {"type": "Animator", "enabled": false},
+          {"type": "DailyRewardUI", "fields": {
           "rewardIcon": {"ref": ")" + c + R"(Icon"}, "rewardAmount": {"ref": ")" + c + R"(Amount"},
           "questionMark": {"ref": ")" + c + R"(Icon"}}}],
         "children": [{"id": ")" + c + R"(Icon", "name": "Icon", "components": [{"type": "Image"}]},
@@ -83,6 +85,8 @@ TEST_F(DailyTest, ACardPaysOnceADayAndTheDoublingAdvertDoublesOnlyTheNextClaim) 
               std::find(daily().coinAmounts.begin(), daily().coinAmounts.end(), amount));
   EXPECT_EQ(label("Cards/Card1/Amount"), "+" + std::to_string(amount));
   EXPECT_EQ(t.component<Image>("Cards/Card1/Icon").sprite, "turned");
+  EXPECT_TRUE(t.component<Animator>("Cards/Card1").enabled()) << "the turned card plays its animation";
+  EXPECT_FALSE(daily().randButtons[2]->object().getComponent<Animator>()->enabled());
   EXPECT_EQ(label("Delta"), "+<color=#FFAE00>" + std::to_string(amount) + "</color> Coins");
   EXPECT_EQ(label("Info"), "CLAIM YOUR REWARDS!");
   EXPECT_EQ(prefs().readInt(prefkey::LastRewardTime), 161);
