@@ -36,6 +36,7 @@ template <>
 struct FieldCodec<Ease> {
   static const char* typeName() { return "ease"; }
   static std::string read(const nlohmann::json& v, Ease& out, FieldContext&);
+  static nlohmann::json write(Ease v) { return std::string(easeName(v)); }
 };
 
 }  // namespace zq

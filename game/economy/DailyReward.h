@@ -26,12 +26,16 @@ template <>
 struct FieldCodec<RewardType> {
   static const char* typeName() { return "reward type"; }
   static std::string read(const nlohmann::json& v, RewardType& out, FieldContext&);
+  static nlohmann::json write(RewardType v) { return std::string(rewardTypeName(v)); }
 };
 
 template <>
 struct FieldCodec<DailyReward> {
   static const char* typeName() { return "daily reward"; }
   static std::string read(const nlohmann::json& v, DailyReward& out, FieldContext& ctx);
+  static nlohmann::json write(const DailyReward& v) {
+    return {{"icon", v.icon}, {"reward_type", std::string(rewardTypeName(v.reward_type))}, {"amount", v.amount}};
+  }
 };
 
 }  // namespace zq
