@@ -62,7 +62,7 @@ class Fields {
   }
   std::string at(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
   bool fail(const std::string& field, const std::string& reason) {
-    error_ = field + ": " + reason;
+    error_ = field.empty() ? reason : field + ": " + reason;
     return false;
   }
 
