@@ -68,7 +68,7 @@ nlohmann::ordered_json SimStats::summary() const {
   out["wheel"] = wheel;
   out["chest"] = {{"opened", counts.chestOpened}};
   out["energy"] = {{"refills", counts.energyRefills}, {"timer_done", counts.energyTimerDone},
-                   {"restored", counts.energyRestored}};
+                   {"hub_bar", hubEnergy}, {"level_bar", levelEnergy}};
   out["daily"] = {{"claims", counts.dailyClaims}, {"diamonds", dailyDiamonds}};
   out["skins"] = {{"bought", counts.skinsBought}};
   out["levels"] = {{"played", counts.levelsPlayed}, {"won", counts.levelsWon}};

@@ -21,7 +21,6 @@ struct SimCounts {
   int chestOpened = 0;
   int energyRefills = 0;
   int energyTimerDone = 0;
-  int energyRestored = 0;
   int skinsBought = 0;
   int levelsPlayed = 0;
   int levelsWon = 0;
@@ -37,6 +36,9 @@ struct SimStats {
   /// Hours from a free spin coming back to the player taking it.
   std::vector<double> readyToTakenHours;
   std::int64_t dailyDiamonds = 0;
+  /// The energy the hub's bar and the last level's bar showed as the player left them.
+  float hubEnergy = 0.0f;
+  float levelEnergy = 0.0f;
 
   /// Books a change of `wallet` by `delta` to `source`.
   void book(const std::string& wallet, const std::string& source, std::int64_t delta);

@@ -13,6 +13,7 @@
 #include "game/ball/BallController.h"
 #include "game/economy/Countdown.h"
 #include "game/economy/Customize_Ball.h"
+#include "game/economy/EnergyBar.h"
 #include "game/economy/EnergyTimer.h"
 #include "game/economy/FortuneWheelManager.h"
 #include "game/flow/PrefKeys.h"
@@ -120,6 +121,7 @@ bool SimVisit::run() {
   if (player_.refillEnergy) refillEnergy();
   if (player_.buyCheapestSkin) buyCheapestSkin();
   booked("other", [this] { run(player_.lingerSeconds); });
+  if (const U2* bar = world_.findObjectOfType<U2>()) stats_.hubEnergy = bar->Health;
   if (player_.levels > 0) playLevels();
   world_.sendAppPause(true);  // the player leaves: the store is saved
   return true;
@@ -245,6 +247,7 @@ void SimVisit::playLevels() {
     });
     input.setSource(static_cast<InputSource*>(nullptr));
     ++stats_.counts.levelsPlayed;
+    if (const U1* bar = world_.findObjectOfType<U1>()) stats_.levelEnergy = bar->Health;
     const BallController* ball = world_.findObjectOfType<BallController>(true);
     stats_.counts.levelsWon += ball && ball->levelWon() ? 1 : 0;
   }

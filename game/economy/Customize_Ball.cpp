@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/economy/BallSkin.h"
 #include "game/economy/Labels.h"
-#include "game/economy/Shown.h"
 #include "game/economy/Wallet.h"
 #include "game/flow/PrefKeys.h"
+#include "game/flow/Show.h"
 
 namespace zq {
 
@@ -55,7 +55,7 @@ void Customize_Ball::ButtonClicked() {
   PreferenceStore& prefs = world().prefs();
   if (!buyed) {
     if (prefs.readInt(prefkey::Diamond) < BuyAmount) {
-      econ::show(insufficientcoinsPanel);
+      show(insufficientcoinsPanel);
     } else {
       Wallet::add(prefs, prefkey::Diamond, -static_cast<std::int64_t>(BuyAmount));
       buyed = true;
@@ -73,11 +73,11 @@ void Customize_Ball::ButtonClicked() {
 }
 
 void Customize_Ball::clear() {
-  econ::hide(Icon);
-  econ::hide(buyamountText);
-  econ::hide(Lock);
-  econ::hide(tryOnceButton);
-  econ::hide(priceBG);
+  hide(Icon);
+  hide(buyamountText);
+  hide(Lock);
+  hide(tryOnceButton);
+  hide(priceBG);
 }
 
 void Customize_Ball::enableButton() {

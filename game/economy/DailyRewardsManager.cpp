@@ -15,9 +15,9 @@
 #include "game/economy/DailyRewardUI.h"
 #include "game/economy/Labels.h"
 #include "game/economy/RewardTable.h"
-#include "game/economy/Shown.h"
 #include "game/economy/Wallet.h"
 #include "game/flow/PrefKeys.h"
+#include "game/flow/Show.h"
 #include "game/services/AdReference.h"
 
 namespace zq {
@@ -165,16 +165,16 @@ void DailyRewardsManager::ClaimPrize(int index) {
 }
 
 Routine DailyRewardsManager::showResult() {
-  econ::show(claimBtn);
-  econ::show(adBtn);
+  show(claimBtn);
+  show(adBtn);
   co_await waitSeconds(3.0f);
-  econ::show(DailyRewardsPopup);
-  econ::hide(UiContainer);
+  show(DailyRewardsPopup);
+  hide(UiContainer);
   CheckRewards();
   setInteractable(backBtn.get(), true);
   if (Image* icon = DeltaIcon.get()) {
     if (Transform* second = icon->object().transform().child(1)) {
-      econ::setShown(&second->object(), currReward.reward_type == RewardType::Coins);
+      setShown(&second->object(), currReward.reward_type == RewardType::Coins);
     }
   }
 }
@@ -189,8 +189,8 @@ void DailyRewardsManager::OnClaimClicked() {
   switch (currReward.reward_type) {
     case RewardType::Coins:
       Wallet::add(world().prefs(), prefkey::Diamond, currReward.amount);
-      econ::hide(InfoTxtGameObj);
-      econ::hide(UiContainer);
+      hide(InfoTxtGameObj);
+      hide(UiContainer);
       flyRewards(true, 0.15f);
       break;
     case RewardType::Hints:
@@ -199,24 +199,24 @@ void DailyRewardsManager::OnClaimClicked() {
       break;
     case RewardType::none: break;
   }
-  econ::hide(claimBtn);
-  econ::hide(adBtn);
+  hide(claimBtn);
+  hide(adBtn);
   startRoutine(hideAfterClaim());
 }
 
 Routine DailyRewardsManager::hideAfterClaim() {
   co_await waitSeconds(3.0f);
-  econ::hide(DailyRewardsPopup);
+  hide(DailyRewardsPopup);
   ActivateDueTimer();
 }
 
-void DailyRewardsManager::ActivateDueTimer() { econ::setShown(dueTimeBg, availableReward == 0); }
+void DailyRewardsManager::ActivateDueTimer() { setShown(dueTimeBg, availableReward == 0); }
 
 void DailyRewardsManager::CheckFun() { ActivateDueTimer(); }
 
 void DailyRewardsManager::DoubleDiamonds() {
   multiplier = 2;
-  econ::show(x2Button);
+  show(x2Button);
 }
 
 void DailyRewardsManager::Reset() { world().prefs().remove(prefkey::LastRewardTime); }

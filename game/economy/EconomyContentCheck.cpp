@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/economy/Chest.h"
 #include "game/economy/CoinAnimation.h"
 #include "game/economy/Customize_Ball.h"
 #include "game/economy/EnergyTimer.h"
@@ -29,6 +30,7 @@ class Checker {
       positive(c->MstoWait, "FortuneWheelManager.MstoWait");
     }
     if (const auto* c = o.getComponent<EnergyTimer>()) positive(c->msToWait, "EnergyTimer.msToWait");
+    if (const auto* c = o.getComponent<Chest>()) positive(c->msToWait, "Chest.msToWait");
     if (const auto* c = o.getComponent<CountDownBattery>()) positive(c->timecount, "CountDownBattery.timecount");
     if (const auto* c = o.getComponent<CountDownTimer>()) positive(c->timecount, "CountDownTimer.timecount");
     if (const auto* c = o.getComponent<CoinAnimation>()) {

@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/economy/Countdown.h"
 #include "game/economy/Labels.h"
-#include "game/economy/Shown.h"
 #include "game/flow/PrefKeys.h"
+#include "game/flow/Show.h"
 
 namespace zq {
 
@@ -25,12 +25,12 @@ void EnergyTimer::update() {
 }
 
 void EnergyTimer::RefillBtn() {
-  econ::show(Panel);
+  show(Panel);
   energyRefill = true;
   lastChestOpen = Countdown::stampNow(world(), prefkey::LastEnergyBar);
 }
 
-void EnergyTimer::CloseBtn() { econ::hide(Panel); }
+void EnergyTimer::CloseBtn() { hide(Panel); }
 
 void EnergyTimer::describe(Describer<EnergyTimer>& d) {
   d.field("msToWait", &EnergyTimer::msToWait)

@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/economy/Countdown.h"
 #include "game/economy/Labels.h"
-#include "game/economy/Shown.h"
 #include "game/economy/Wallet.h"
 #include "game/flow/PrefKeys.h"
+#include "game/flow/Show.h"
 
 namespace zq {
 namespace {
@@ -90,7 +90,7 @@ void FortuneWheelManager::CoinWheel() {
   const int wallet = prefs.readInt(prefkey::Diamond);
   CurrentCoinsAmount = wallet;
   if (wallet < TurnCost) {
-    econ::show(insufficient);
+    show(insufficient);
     return;
   }
   setInteractable(CoinButton, false);
@@ -120,7 +120,7 @@ void FortuneWheelManager::rewardCoins(int amount) {
   Wallet::add(world().prefs(), prefkey::Diamond, amount);
   claim = true;
   CoinAmount = amount;
-  econ::show(CoinRewarded);
+  show(CoinRewarded);
   Labels::showNumber(CoinRewardedTXT.get(), amount);
 }
 

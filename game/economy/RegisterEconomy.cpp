@@ -2,11 +2,13 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/economy/BallSkin.h"
+#include "game/economy/Chest.h"
 #include "game/economy/CoinAnimation.h"
 #include "game/economy/Customize_Ball.h"
 #include "game/economy/Customize_UI.h"
 #include "game/economy/DailyRewardUI.h"
 #include "game/economy/DailyRewardsManager.h"
+#include "game/economy/EnergyBar.h"
 #include "game/economy/EnergyTimer.h"
 #include "game/economy/FortuneWheelManager.h"
 #include "game/economy/FrameCountdown.h"
@@ -28,7 +30,10 @@ void registerEconomyComponents() {
   r.add<BallSkin>("BallSkin");
   r.add<SkinChange>("SkinChange");
   r.add<FortuneWheelManager>("FortuneWheelManager");
+  r.add<Chest>("Chest");
   r.add<EnergyTimer>("EnergyTimer");
+  r.add<U1>("U1");
+  r.add<U2>("U2");
   r.add<HealthBar>("HealthBar");
   r.add<CountDownBattery>("CountDownBattery");
   r.add<CountDownTimer>("CountDownTimer");

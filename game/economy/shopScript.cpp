@@ -8,8 +8,9 @@
 #include "game/economy/Labels.h"
 #include "game/economy/SceneFade.h"
 #include "game/economy/ShopSound.h"
-#include "game/economy/Shown.h"
 #include "game/flow/PrefKeys.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/Show.h"
 
 namespace zq {
 
@@ -22,8 +23,8 @@ void shopScript::start() {
     Log::warning("shopScript: \"SelectedBall\" is {}, not 0-4; showing ball 1", selected);
     page = 0;
   }
-  econ::show(*pages[page]);
-  econ::show(*balls[page]);
+  show(*pages[page]);
+  show(*balls[page]);
 }
 
 void shopScript::update() {
@@ -36,12 +37,12 @@ void shopScript::update() {
 void shopScript::physicsStep() { SceneFade::step(*this, startCounting, a); }
 
 void shopScript::GoBack() {
-  world().prefs().writeString(prefkey::SceneToLoad, "LevelSelector");
+  world().prefs().writeString(prefkey::SceneToLoad, scene::LevelSelector);
   SceneFade::begin(fade.get(), startCounting, a);
   playSoundOn(&object());
 }
 
-void shopScript::OKPressedInMessage() { econ::hide(lessDiamondmessage); }
+void shopScript::OKPressedInMessage() { hide(lessDiamondmessage); }
 
 void shopScript::describe(Describer<shopScript>& d) {
   d.field("ball1UI", &shopScript::ball1UI)

@@ -4,14 +4,12 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/economy/SceneFade.h"
 #include "game/economy/ShopSound.h"
-#include "game/economy/Shown.h"
 #include "game/economy/Wallet.h"
 #include "game/flow/PrefKeys.h"
+#include "game/flow/SceneNames.h"
+#include "game/flow/Show.h"
 
 namespace zq {
-
-using econ::hide;
-using econ::show;
 
 bool shopmanager::owned() const { return world().prefs().readInt(ballName) == prefkey::ShopBallOn; }
 
@@ -48,7 +46,7 @@ void shopmanager::OnSelectPressed() {
   hide(selectBtn);
   PreferenceStore& prefs = world().prefs();
   prefs.writeInt(prefkey::SelectedBall, ballNo);
-  prefs.writeString(prefkey::SceneToLoad, "LevelSelector");
+  prefs.writeString(prefkey::SceneToLoad, scene::LevelSelector);
   SceneFade::begin(fade.get(), startCounting, a);
   playSoundOn(&object());
 }

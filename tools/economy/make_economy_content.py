@@ -19,8 +19,6 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "course"))
 from course_kit import call, comp, obj, ref  # noqa: E402
 
-# The chest and the energy bars read the scene's game manager (GameManager).
-ENERGY_BARS = False
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "content"))
 WIDTH, HEIGHT = 1280, 720
 WHITE = (1, 1, 1, 1)
@@ -87,43 +85,46 @@ def close_button(id_, x, y, calls):
 # ---------------------------------------------------------------------------------- wheel
 
 def wheel_disc():
-    """The 3D wheel the wheel manager turns about its depth axis. A turn of -a degrees brings the
-    marker of sector a, which sits a degrees anticlockwise from the top, under the pointer."""
+    """The 3D wheel the wheel manager turns about its depth axis, in front of the hub's camera
+    between the hub's side panels. A turn of -a degrees brings the marker of sector a, which sits
+    a degrees anticlockwise from the top, under the pointer."""
     markers = []
     for a, colour in SECTOR_COLOURS.items():
         r = math.radians(a)
-        markers.append(obj(f"sector{a}", f"Sector{a}", [round(-math.sin(r) * 0.48, 4), round(math.cos(r) * 0.48, 4), -0.06],
-                           scale=[0.2, 0.2, 0.05], comps=[comp("MeshRenderer", mesh="cube", material="Hub", color=list(colour))]))
-    face = obj("wheelFace", "Face", rot=[90, 0, 0], scale=[1.3, 0.04, 1.3],
+        markers.append(obj(f"sector{a}", f"Sector{a}", [round(-math.sin(r) * 0.33, 4), round(math.cos(r) * 0.33, 4), -0.04],
+                           scale=[0.13, 0.13, 0.04], comps=[comp("MeshRenderer", mesh="cube", material="Hub", color=list(colour))]))
+    face = obj("wheelFace", "Face", rot=[90, 0, 0], scale=[0.9, 0.03, 0.9],
                comps=[comp("MeshRenderer", mesh="cylinder", material="Hub")])
-    disc = obj("wheelDisc", "WheelDisc", [-1.35, 1.55, -2.6], children=[face] + markers)
-    pointer = obj("wheelPointer", "WheelPointer", [-1.35, 2.27, -2.66], rot=[0, 0, 45], scale=[0.12, 0.12, 0.05],
+    disc = obj("wheelDisc", "WheelDisc", [0, 1.4, -2.6], children=[face] + markers)
+    pointer = obj("wheelPointer", "WheelPointer", [0, 1.9, -2.66], rot=[0, 0, 45], scale=[0.09, 0.09, 0.04],
                   comps=[comp("MeshRenderer", mesh="cube", material="Goal")])
     return [disc, pointer]
 
 
 def wheel_panel():
-    prizes = "1 . 50 . 25 . 15 . spin . 30 . 20 . 10"
-    return box("WheelPanel", 640, 60, 620, 560, active=False, children=[
-        text("WheelTitle", 0, 480, 620, 70, "FORTUNE WHEEL", 44, GOLD),
-        wallet("WheelWallet", 20, 420),
-        text("WheelPrizes", 0, 360, 620, 40, "Prizes: " + prizes, 22),
-        text("SpinTimer", 110, 290, 400, 60, "Spin!", 40),
-        button("SpinButton", 110, 190, 400, 90, "FREE SPIN", [call("wheelManager", "FortuneWheelManager", "TurnWheel")]),
-        button("PaidSpinButton", 110, 90, 400, 90, "SPIN FOR 200", [call("wheelManager", "FortuneWheelManager", "CoinWheel")],
-               sprite="button_orange"),
-        button("SpinAdButton", 520, 190, 90, 90, "AD", [], sprite="button", active=False),
-        button("SpinForAdButton", 520, 90, 90, 90, "AD", [], sprite="button"),
-        close_button("WheelClose", 550, 490, [set_active("WheelPanel", False)]),
-        box("WheelPrize", 110, 120, 400, 260, active=False, color=(0.05, 0.05, 0.1, 0.97), children=[
-            text("WheelPrizeTitle", 0, 180, 400, 60, "YOU WON", 36, GOLD),
-            text("WheelPrizeAmount", 0, 110, 400, 70, "0", 56, GOLD),
-            button("WheelClaimButton", 100, 20, 200, 80, "CLAIM",
+    """Controls on both sides, the wheel in the open middle, the prize below it."""
+    popup = (0.05, 0.05, 0.1, 0.97)
+    return obj("WheelPanel", "WheelPanel", active=False, comps=[rect(0, 0, WIDTH, HEIGHT)], children=[
+        box("WheelInfo", 20, 120, 380, 480, children=[
+            text("WheelTitle", 0, 400, 380, 70, "FORTUNE WHEEL", 38, GOLD),
+            wallet("WheelWallet", 95, 340),
+            text("WheelPrizes", 10, 150, 360, 170, "Prizes 1 50 25 15 30 20 10 or a free spin", 26),
+            text("SpinTimer", 0, 40, 380, 70, "Spin!", 40)]),
+        box("WheelControls", 880, 120, 380, 480, children=[
+            button("SpinButton", 20, 330, 340, 90, "FREE SPIN", [call("wheelManager", "FortuneWheelManager", "TurnWheel")]),
+            button("PaidSpinButton", 20, 220, 340, 90, "SPIN FOR 200",
+                   [call("wheelManager", "FortuneWheelManager", "CoinWheel")], sprite="button_orange"),
+            button("SpinAdButton", 20, 110, 160, 80, "AD x2", [], sprite="button", active=False),
+            button("SpinForAdButton", 200, 110, 160, 80, "AD SPIN", [], sprite="button"),
+            button("WheelClose", 100, 15, 180, 70, "CLOSE", [set_active("WheelPanel", False)], sprite="button_red")]),
+        box("WheelPrize", 440, 20, 400, 230, active=False, color=popup, children=[
+            text("WheelPrizeTitle", 0, 160, 400, 60, "YOU WON", 36, GOLD),
+            text("WheelPrizeAmount", 0, 95, 400, 70, "0", 56, GOLD),
+            button("WheelClaimButton", 100, 15, 200, 75, "CLAIM",
                    [call("wheelManager", "FortuneWheelManager", "ClaimCoins"), set_active("WheelPrize", False)])]),
-        box("WheelNotEnough", 110, 120, 400, 260, active=False, color=(0.05, 0.05, 0.1, 0.97), children=[
-            text("WheelNotEnoughText", 0, 120, 400, 100, "Not enough diamonds", 32),
-            button("WheelNotEnoughOk", 100, 20, 200, 80, "OK", [set_active("WheelNotEnough", False)])]),
-        # The wheel itself is 3D, placed in the world left of the panel; it shows with the panel.
+        box("WheelNotEnough", 440, 20, 400, 230, active=False, color=popup, children=[
+            text("WheelNotEnoughText", 0, 110, 400, 100, "Not enough diamonds", 32),
+            button("WheelNotEnoughOk", 100, 15, 200, 75, "OK", [set_active("WheelNotEnough", False)])]),
     ] + wheel_disc())
 
 
@@ -169,8 +170,7 @@ def chest_panel():
     return box("ChestPanel", 390, 230, 500, 260, active=False, children=[
         text("ChestPanelTitle", 0, 170, 500, 70, "CHEST OPENED", 40, GOLD),
         text("ChestPanelText", 20, 100, 460, 60, "An empty energy bar fills up again.", 26),
-        button("ChestClose", 150, 20, 200, 70, "OK",
-               [call("chestButton", "Chest", "CloseBtn")] if ENERGY_BARS else [set_active("ChestPanel", False)])])
+        button("ChestClose", 150, 20, 200, 70, "OK", [call("chestButton", "Chest", "CloseBtn")])])
 
 
 def energy_panel():
@@ -187,7 +187,7 @@ def energy_panel():
 
 def skin_entry(n, material, price):
     i = f"Skin{n}"
-    return obj(i, i, comps=[rect(40 + ((n - 1) % 3) * 200, 250 - ((n - 1) // 3) * 210, 180, 190),
+    return obj(i, i, comps=[rect(((n - 1) % 3) * 205, 195 - ((n - 1) // 3) * 195, 185, 180),
                             image((0.25, 0.3, 0.45, 1), "button"),
                             comp("Button", onClick=[call(i, "Customize_Ball", "ButtonClicked")]),
                             comp("Customize_Ball", materialnumber=material, BuyAmount=price, tryOnceButton=ref(i + "Try"),
@@ -201,44 +201,44 @@ def skin_entry(n, material, price):
 
 
 def customization():
-    screen = box("Container", 0, 0, WIDTH, HEIGHT, color=(0.05, 0.07, 0.15, 0.6), sprite="", children=[
-        text("SkinTitle", 40, 640, 700, 70, "CUSTOMISE YOUR BALL", 44, GOLD),
-        wallet("SkinWallet", 40, 580),
-        obj("SkinPanel", "SkinPanel", comps=[rect(0, 60, 700, 480), comp("Customize_UI")],
-            children=[skin_entry(n, m, p) for n, (m, p) in enumerate(SKINS, start=1)]),
-        button("DefaultSkinButton", 60, 20, 280, 70, "DEFAULT LOOK", [call("ballCustom", "BallSkin", "defaultSkin")],
-               sprite="button_grey"),
-        button("CustomizeBack", 1180, 630, 80, 70, "X", [call("skinChanger", "SkinChange", "OnExitBtn")], sprite="button_red"),
+    """The skin grid on the left, the preview ball in the open middle of the hub's view."""
+    screen = obj("Container", "Container", scale=[1, 0, 1], comps=[rect(0, 0, WIDTH, HEIGHT)], children=[
+        box("SkinGrid", 20, 20, 640, 600, children=[
+            text("SkinTitle", 0, 530, 640, 60, "CUSTOMISE YOUR BALL", 38, GOLD),
+            wallet("SkinWallet", 225, 480),
+            obj("SkinPanel", "SkinPanel", comps=[rect(20, 90, 600, 380), comp("Customize_UI")],
+                children=[skin_entry(n, m, p) for n, (m, p) in enumerate(SKINS, start=1)]),
+            button("DefaultSkinButton", 20, 15, 280, 65, "DEFAULT LOOK", [call("ballCustom", "BallSkin", "defaultSkin")],
+                   sprite="button_grey", size=24),
+            button("CustomizeBack", 340, 15, 280, 65, "DONE", [call("skinChanger", "SkinChange", "OnExitBtn")],
+                   sprite="button_red", size=26)]),
         box("SkinNotEnough", 390, 230, 500, 260, active=False, children=[
             text("SkinNotEnoughText", 0, 130, 500, 100, "Not enough diamonds", 34),
             button("SkinNotEnoughOk", 150, 30, 200, 80, "OK", [set_active("SkinNotEnough", False)])]),
-        # The preview ball: a 3D child, so it shows only while the screen is open.
-        obj("ballCustom", "Ball_Custom", [1.7, 1.1, -1.5], comps=[
+        # The preview ball: a 3D child, so it shows only while the screen is open (scaled up).
+        obj("ballCustom", "Ball_Custom", [0.9, 1.1, -1.5], comps=[
             comp("MeshRenderer", mesh="sphere", material="BallDefault"),
             comp("BallSkin", materials=SKIN_MATERIALS, defalt="BallDefault")]),
     ])
-    screen["scale"] = [1, 0, 1]  # closed until the opener grows it
     return obj("skinChanger", "SkinChanger", comps=[rect(0, 0, WIDTH, HEIGHT), comp("SkinChange")], children=[screen])
 
 
 # -------------------------------------------------------------------------------- strip
 
 def strip():
-    """The hub's economy buttons along the top right, over the hub's own screen."""
-    return box("EconomyStrip", 330, 640, 940, 72, color=(0, 0, 0, 0.45), children=[
-        wallet("StripWallet", 10, 11),
-        button("WheelButton", 210, 6, 130, 60, "WHEEL", [set_active("WheelPanel", True)], sprite="button_orange", size=24),
-        button("DailyButton", 350, 6, 130, 60, "DAILY", [set_active("DailyPanel", True)], sprite="button_orange", size=24),
+    """The hub's economy buttons along the top, between the hub's title and its wallet."""
+    return box("EconomyStrip", 450, 644, 620, 70, color=(0, 0, 0, 0.45), children=[
+        button("WheelButton", 6, 6, 100, 58, "WHEEL", [set_active("WheelPanel", True)], sprite="button_orange", size=22),
+        button("DailyButton", 112, 6, 100, 58, "DAILY", [set_active("DailyPanel", True)], sprite="button_orange", size=22),
         obj("chestButton", "ChestButton", comps=[
-            rect(490, 6, 150, 60), image(WHITE, "button_green")] + ([
+            rect(218, 6, 130, 58), image(WHITE, "button_green"),
             comp("Button", onClick=[call("chestButton", "Chest", "ChestClick")]),
-            comp("Chest", msToWait=CHEST_WAIT_MS, chestTimer=ref("ChestTimer"), Panel=ref("ChestPanel"), u2=ref("energy"))]
-            if ENERGY_BARS else []),
-            children=[obj("ChestTimer", "ChestTimer", comps=[rect(0, 0, 150, 60), label("CHEST", 20)])]),
-        obj("EnergyBarBack", "EnergyBarBack", comps=[rect(650, 20, 140, 32), image((0, 0, 0, 0.6), "panel")], children=[
-            obj("EnergyBar", "EnergyBar", comps=[rect(0, 0, 140, 32), image((0.3, 0.9, 0.4, 1), "", type=3, fillMethod=0)])]),
-        button("EnergyButton", 795, 6, 60, 60, "+", [set_active("EnergyPanel", True)], size=34),
-        button("CustomizeButton", 860, 6, 75, 60, "SKIN", [call("skinChanger", "SkinChange", "OnClickBtn")],
+            comp("Chest", msToWait=CHEST_WAIT_MS, chestTimer=ref("ChestTimer"), Panel=ref("ChestPanel"), u2=ref("energy"))],
+            children=[obj("ChestTimer", "ChestTimer", comps=[rect(0, 0, 130, 58), label("CHEST", 18)])]),
+        obj("EnergyBarBack", "EnergyBarBack", comps=[rect(356, 20, 110, 30), image((0, 0, 0, 0.6), "panel")], children=[
+            obj("EnergyBar", "EnergyBar", comps=[rect(0, 0, 110, 30), image((0.3, 0.9, 0.4, 1), "", type=3, fillMethod=0)])]),
+        button("EnergyButton", 470, 6, 58, 58, "+", [set_active("EnergyPanel", True)], size=34),
+        button("CustomizeButton", 534, 6, 80, 58, "SKIN", [call("skinChanger", "SkinChange", "OnClickBtn")],
                sprite="button", size=22),
     ])
 
@@ -260,17 +260,19 @@ def hub_economy():
             startPoint=ref("DailyStart"), endPointCoin=ref("DailyWalletIcon"))]),
         obj("energy", "Energy", comps=[
             comp("EnergyTimer", msToWait=ENERGY_WAIT_MS, energyTimer=ref("EnergyTimerText"), Panel=ref("EnergyRefilling"),
-                 TimerEvent=[call("energy", "U2", "HealthUpdate")] if ENERGY_BARS else [])] +
-            ([comp("U2", HealthPanel=ref("EnergyBar"))] if ENERGY_BARS else [])),
+                 TimerEvent=[call("energy", "U2", "HealthUpdate")]),
+            comp("U2", HealthPanel=ref("EnergyBar"))]),
     ]
     canvas = obj("economyCanvas", "EconomyCanvas",
                  comps=[comp("Canvas", scaleMode=1, referenceResolution=[WIDTH, HEIGHT], sortOrder=5, worldScale=100)],
                  children=[strip(), wheel_panel(), daily_panel(), chest_panel(), energy_panel(), customization(),
+                           # Where the hub shows its wallet: coin bursts end there.
+                           obj("walletTarget", "WalletTarget", comps=[rect(1080, 650, 44, 44)]),
                            obj("CoinAnim", "CoinAnim", comps=[rect(620, 340, 40, 40), comp(
-                               "CoinAnimation", coinTemplate="BurstCoin", target=ref("StripWalletIcon"), maxCoins=30,
+                               "CoinAnimation", coinTemplate="BurstCoin", target=ref("walletTarget"), maxCoins=30,
                                minAnimDuration=0.5, maxAnimDuration=1.1, easeType="inOutSine", spread=1.5)])])
     root = obj("hubEconomy", "HubEconomy", comps=[comp("AdReference", TotalScores=[
-        ref("StripWallet"), ref("WheelWallet"), ref("DailyWallet"), ref("SkinWallet")])],
+        ref("WheelWallet"), ref("DailyWallet"), ref("SkinWallet")])],
         children=managers + [canvas])
     return root
 
@@ -288,8 +290,8 @@ def play_energy():
             comps=[comp("Canvas", scaleMode=1, referenceResolution=[WIDTH, HEIGHT], sortOrder=4)], children=[
                 obj("PlayEnergyBack", "PlayEnergyBack", comps=[rect(20, 590, 220, 36), image((0, 0, 0, 0.6), "panel")],
                     children=[obj("PlayEnergyBar", "PlayEnergyBar", comps=[
-                        rect(0, 0, 220, 36), image((0.3, 0.9, 0.4, 1), "", type=3, fillMethod=0)] +
-                        ([comp("U1", HealthPanel=ref("PlayEnergyBar"))] if ENERGY_BARS else []))]),
+                        rect(0, 0, 220, 36), image((0.3, 0.9, 0.4, 1), "", type=3, fillMethod=0),
+                        comp("U1", HealthPanel=ref("PlayEnergyBar"))])]),
                 obj("PlayHealth", "PlayHealth", comps=[rect(20, 550, 220, 24), comp("Slider", maxValue=100, interactable=False,
                                                                                     fillRect=ref("PlayHealthFill")),
                                                        comp("HealthBar", slider=ref("PlayHealth"))],
