@@ -190,9 +190,12 @@ void SimVisit::freeSpins() {
 
 void SimVisit::paidSpins() {
   setPanel("WheelPanel", true);
-  for (int n = 0; n < player_.paidSpinsPerVisit; ++n) {
+  for (int paid = 0; paid < player_.paidSpinsPerVisit;) {
     if (world_.prefs().readInt(prefkey::Diamond) < player_.paidSpinsWhileAtLeast) break;
-    if (spin(true)) continue;
+    if (spin(true)) {
+      ++paid;
+      continue;
+    }
     // The paid button waits while a free spin is ready (225 gave one): take it first.
     if (!player_.freeSpin || !spin(false)) break;
   }
