@@ -33,6 +33,9 @@ ENERGY_WAIT_MS = HOUR_MS // 2
 SKINS = [  # (material index in the ball's list, price in "Diamond")
     (1, 150), (2, 250), (3, 400), (4, 600), (5, 900), (6, 1400)]
 SKIN_MATERIALS = ["BallDefault", "BallRed", "BallBlue", "Goal", "Gem", "Diamond", "Heart"]
+# Each skin's swatch, in its material's colour (content/materials.json).
+SKIN_COLOURS = {1: (0.92, 0.16, 0.16, 1), 2: (0.2, 0.42, 1, 1), 3: (1, 0.84, 0.2, 1), 4: (1, 0.3, 0.85, 1),
+                5: (0.35, 0.9, 1, 1), 6: (0.95, 0.2, 0.35, 1)}
 SECTOR_COLOURS = {45: (0.6, 0.6, 0.6, 1), 90: (1, 0.84, 0.2, 1), 135: (0.3, 0.8, 1, 1), 180: (0.4, 0.9, 0.4, 1),
                   225: (1, 0.3, 0.8, 1), 270: (1, 0.55, 0.1, 1), 315: (0.6, 0.4, 1, 1), 360: (0.9, 0.2, 0.2, 1)}
 
@@ -60,7 +63,7 @@ def text(id_, x, y, w, h, words="", size=28, color=WHITE):
     return obj(id_, id_, comps=[rect(x, y, w, h), label(words, size, color)])
 
 
-def box(id_, x, y, w, h, children=None, color=(0.1, 0.14, 0.25, 0.95), sprite="panel", active=None, extra=None):
+def box(id_, x, y, w, h, children=None, color=(0.1, 0.14, 0.25, 1), sprite="panel", active=None, extra=None):
     return obj(id_, id_, active=active, comps=[rect(x, y, w, h), image(color, sprite)] + (extra or []),
                children=children)
 
@@ -192,12 +195,19 @@ def skin_entry(n, material, price):
                             comp("Button", onClick=[call(i, "Customize_Ball", "ButtonClicked")]),
                             comp("Customize_Ball", materialnumber=material, BuyAmount=price, tryOnceButton=ref(i + "Try"),
                                  insufficientcoinsPanel=ref("SkinNotEnough"), priceBG=ref(i + "PriceBG"))],
-               children=[obj(i + "Swatch", "Swatch", comps=[rect(50, 90, 80, 80), image(WHITE, "circle")]),
+               children=[obj(i + "Swatch", "Swatch", comps=[rect(50, 90, 80, 80), image(SKIN_COLOURS[material], "circle")]),
                          obj(i + "Lock", "Lock", comps=[rect(130, 140, 40, 40), image((1, 1, 1, 0.8), "panel")]),
                          obj(i + "Icon", "Icon", comps=[rect(10, 140, 40, 40), image(GOLD, "diamond")]),
                          obj(i + "PriceBG", "PriceBG", comps=[rect(20, 15, 140, 60), image((0, 0, 0, 0.5), "panel")]),
                          obj(i + "Price", "BuyAmount", comps=[rect(20, 15, 140, 60), label(str(price), 30, GOLD)]),
                          button(i + "Try", 150, 15, 30, 30, "", [], sprite="button")])
+
+
+def preview_ball():
+    """The skin screen's preview ball, in the open middle of the hub's view while the screen is."""
+    return obj("ballCustom", "Ball_Custom", [0.55, 1.15, -1.0], active=False, comps=[
+        comp("MeshRenderer", mesh="sphere", material="BallDefault"),
+        comp("BallSkin", materials=SKIN_MATERIALS, defalt="BallDefault")])
 
 
 def customization():
@@ -210,15 +220,12 @@ def customization():
                 children=[skin_entry(n, m, p) for n, (m, p) in enumerate(SKINS, start=1)]),
             button("DefaultSkinButton", 20, 15, 280, 65, "DEFAULT LOOK", [call("ballCustom", "BallSkin", "defaultSkin")],
                    sprite="button_grey", size=24),
-            button("CustomizeBack", 340, 15, 280, 65, "DONE", [call("skinChanger", "SkinChange", "OnExitBtn")],
+            button("CustomizeBack", 340, 15, 280, 65, "DONE", [call("skinChanger", "SkinChange", "OnExitBtn"),
+                                                                 set_active("ballCustom", False)],
                    sprite="button_red", size=26)]),
         box("SkinNotEnough", 390, 230, 500, 260, active=False, children=[
             text("SkinNotEnoughText", 0, 130, 500, 100, "Not enough diamonds", 34),
             button("SkinNotEnoughOk", 150, 30, 200, 80, "OK", [set_active("SkinNotEnough", False)])]),
-        # The preview ball: a 3D child, so it shows only while the screen is open (scaled up).
-        obj("ballCustom", "Ball_Custom", [0.9, 1.1, -1.5], comps=[
-            comp("MeshRenderer", mesh="sphere", material="BallDefault"),
-            comp("BallSkin", materials=SKIN_MATERIALS, defalt="BallDefault")]),
     ])
     return obj("skinChanger", "SkinChanger", comps=[rect(0, 0, WIDTH, HEIGHT), comp("SkinChange")], children=[screen])
 
@@ -238,7 +245,8 @@ def strip():
         obj("EnergyBarBack", "EnergyBarBack", comps=[rect(356, 20, 110, 30), image((0, 0, 0, 0.6), "panel")], children=[
             obj("EnergyBar", "EnergyBar", comps=[rect(0, 0, 110, 30), image((0.3, 0.9, 0.4, 1), "", type=3, fillMethod=0)])]),
         button("EnergyButton", 470, 6, 58, 58, "+", [set_active("EnergyPanel", True)], size=34),
-        button("CustomizeButton", 534, 6, 80, 58, "SKIN", [call("skinChanger", "SkinChange", "OnClickBtn")],
+        button("CustomizeButton", 534, 6, 80, 58, "SKIN", [call("skinChanger", "SkinChange", "OnClickBtn"),
+                                                           set_active("ballCustom", True)],
                sprite="button", size=22),
     ])
 
@@ -273,7 +281,7 @@ def hub_economy():
                                minAnimDuration=0.5, maxAnimDuration=1.1, easeType="inOutSine", spread=1.5)])])
     root = obj("hubEconomy", "HubEconomy", comps=[comp("AdReference", TotalScores=[
         ref("WheelWallet"), ref("DailyWallet"), ref("SkinWallet")])],
-        children=managers + [canvas])
+        children=managers + [canvas, preview_ball()])
     return root
 
 
