@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "course"))
-from course_kit import call, comp, obj, ref  # noqa: E402
+from course_kit import BALL_SKINS, call, comp, obj, ref  # noqa: E402
 
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "content"))
 WIDTH, HEIGHT = 1280, 720
@@ -32,7 +32,6 @@ CHEST_WAIT_MS = 6 * HOUR_MS
 ENERGY_WAIT_MS = HOUR_MS // 2
 SKINS = [  # (material index in the ball's list, price in "Diamond")
     (1, 150), (2, 250), (3, 400), (4, 600), (5, 900), (6, 1400)]
-SKIN_MATERIALS = ["BallDefault", "BallRed", "BallBlue", "Goal", "Gem", "Diamond", "Heart"]
 # Each skin's swatch, in its material's colour (content/materials.json).
 SKIN_COLOURS = {1: (0.92, 0.16, 0.16, 1), 2: (0.2, 0.42, 1, 1), 3: (1, 0.84, 0.2, 1), 4: (1, 0.3, 0.85, 1),
                 5: (0.35, 0.9, 1, 1), 6: (0.95, 0.2, 0.35, 1)}
@@ -207,7 +206,7 @@ def preview_ball():
     """The skin screen's preview ball, in the open middle of the hub's view while the screen is."""
     return obj("ballCustom", "Ball_Custom", [0.55, 1.15, -1.0], active=False, comps=[
         comp("MeshRenderer", mesh="sphere", material="BallDefault"),
-        comp("BallSkin", materials=SKIN_MATERIALS, defalt="BallDefault")])
+        comp("BallSkin", materials=BALL_SKINS, defalt="BallDefault")])
 
 
 def customization():
