@@ -18,13 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "course"))
 from course_kit import BALL_SKINS, call, comp, obj, ref  # noqa: E402
-
-CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "content"))
-WIDTH, HEIGHT = 1280, 720
-WHITE = (1, 1, 1, 1)
-GOLD = (1, 0.84, 0.2, 1)
-DIM = (0, 0, 0, 0.8)
-CENTER = 4  # TextAnchor.MiddleCenter
+from menu_kit import CONTENT, GOLD, HEIGHT, WHITE, WIDTH, image, label, rect, set_active  # noqa: E402
 
 HOUR_MS = 3_600_000
 FREE_SPIN_WAIT_MS = 4 * HOUR_MS
@@ -41,22 +35,7 @@ SECTOR_COLOURS = {45: (0.6, 0.6, 0.6, 1), 90: (1, 0.84, 0.2, 1), 135: (0.3, 0.8,
 
 # ------------------------------------------------------------------------------- widgets
 
-def set_active(target, on):
-    return call(target, "GameObject", "SetActive", on)
-
-
-def rect(x, y, w, h, pivot=(0, 0)):
-    return comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 0], pivot=list(pivot), anchoredPosition=[x, y],
-                sizeDelta=[w, h])
-
-
-def image(color=WHITE, sprite="", **extra):
-    return comp("Image", color=list(color), sprite=sprite, **extra)
-
-
-def label(words, size=28, color=WHITE):
-    return comp("Text", text=words, fontSize=size, color=list(color), alignment=CENTER)
-
+# The hub's widgets are named by their ids, so input scripts and the simulator can find them.
 
 def text(id_, x, y, w, h, words="", size=28, color=WHITE):
     return obj(id_, id_, comps=[rect(x, y, w, h), label(words, size, color)])
