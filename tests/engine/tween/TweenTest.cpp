@@ -1,6 +1,7 @@
 // Tweens: the eases, delays, completion, kills, destroyed targets, the two clocks and widgets.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/tween/Ease.h"
@@ -153,6 +154,27 @@ TEST_F(TweenTest, ACompletionMayStartTheNextTween) {
   t.step(30);
   EXPECT_EQ(legs, 2);
   EXPECT_EQ(a().transform().position(), glm::vec3(1, 1, 0));
+}
+
+// A button's click comes from the input system's pass: the first tween of a world may be started
+// there, which installs the tween system while the world walks its systems.
+TEST(Tweens, TheFirstTweenMayStartInsideAnotherSystemsPass) {
+  struct Clicker : WorldSystem {
+    World* world = nullptr;
+    SceneObject* target = nullptr;
+    void processInput() override {
+      if (target && !Tweens::of(*world).count()) Tweens::of(*world).move(*target, {1, 0, 0}, 0.1f);
+    }
+  };
+  Clicker clicker;
+  std::array<WorldSystem, 15> fillers;  // sixteen systems fill the list, so one more moves it
+  test::TestWorld t(R"({"objects": [{"name": "A"}]})");
+  clicker.world = &t.world;
+  t.world.addSystem(&clicker);
+  for (WorldSystem& f : fillers) t.world.addSystem(&f);
+  clicker.target = &t.object("A");
+  t.step(10);
+  EXPECT_EQ(t.object("A").transform().position(), glm::vec3(1, 0, 0));
 }
 
 }  // namespace
