@@ -76,8 +76,8 @@ def wheel_disc():
                            scale=[0.13, 0.13, 0.04], comps=[comp("MeshRenderer", mesh="cube", material="Hub", color=list(colour))]))
     face = obj("wheelFace", "Face", rot=[90, 0, 0], scale=[0.9, 0.03, 0.9],
                comps=[comp("MeshRenderer", mesh="cylinder", material="Hub")])
-    disc = obj("wheelDisc", "WheelDisc", [0, 1.4, -2.6], children=[face] + markers)
-    pointer = obj("wheelPointer", "WheelPointer", [0, 1.9, -2.66], rot=[0, 0, 45], scale=[0.09, 0.09, 0.04],
+    disc = obj("wheelDisc", "WheelDisc", [0, 1.25, -2.6], children=[face] + markers)
+    pointer = obj("wheelPointer", "WheelPointer", [0, 1.75, -2.66], rot=[0, 0, 45], scale=[0.09, 0.09, 0.04],
                   comps=[comp("MeshRenderer", mesh="cube", material="Goal")])
     return [disc, pointer]
 
@@ -211,19 +211,20 @@ def customization():
 # -------------------------------------------------------------------------------- strip
 
 def strip():
-    """The hub's economy buttons along the top, between the hub's title and its wallet."""
-    return box("EconomyStrip", 450, 644, 620, 70, color=(0, 0, 0, 0.45), children=[
+    """The hub's economy buttons in a row over the showroom, below the hub's top bar and between
+    its side panels."""
+    return box("EconomyStrip", 392, 566, 580, 70, color=(0, 0, 0, 0.45), children=[
         button("WheelButton", 6, 6, 100, 58, "WHEEL", [set_active("WheelPanel", True)], sprite="button_orange", size=22),
         button("DailyButton", 112, 6, 100, 58, "DAILY", [set_active("DailyPanel", True)], sprite="button_orange", size=22),
         obj("chestButton", "ChestButton", comps=[
-            rect(218, 6, 130, 58), image(WHITE, "button_green"),
+            rect(218, 6, 110, 58), image(WHITE, "button_green"),
             comp("Button", onClick=[call("chestButton", "Chest", "ChestClick")]),
             comp("Chest", msToWait=CHEST_WAIT_MS, chestTimer=ref("ChestTimer"), Panel=ref("ChestPanel"), u2=ref("energy"))],
-            children=[obj("ChestTimer", "ChestTimer", comps=[rect(0, 0, 130, 58), label("CHEST", 18)])]),
-        obj("EnergyBarBack", "EnergyBarBack", comps=[rect(356, 20, 110, 30), image((0, 0, 0, 0.6), "panel")], children=[
-            obj("EnergyBar", "EnergyBar", comps=[rect(0, 0, 110, 30), image((0.3, 0.9, 0.4, 1), "", type=3, fillMethod=0)])]),
-        button("EnergyButton", 470, 6, 58, 58, "+", [set_active("EnergyPanel", True)], size=34),
-        button("CustomizeButton", 534, 6, 80, 58, "SKIN", [call("skinChanger", "SkinChange", "OnClickBtn"),
+            children=[obj("ChestTimer", "ChestTimer", comps=[rect(0, 0, 110, 58), label("CHEST", 16)])]),
+        obj("EnergyBarBack", "EnergyBarBack", comps=[rect(334, 20, 100, 30), image((0, 0, 0, 0.6), "panel")], children=[
+            obj("EnergyBar", "EnergyBar", comps=[rect(0, 0, 100, 30), image((0.3, 0.9, 0.4, 1), "", type=3, fillMethod=0)])]),
+        button("EnergyButton", 438, 6, 50, 58, "+", [set_active("EnergyPanel", True)], size=34),
+        button("CustomizeButton", 494, 6, 80, 58, "SKIN", [call("skinChanger", "SkinChange", "OnClickBtn"),
                                                            set_active("ballCustom", True)],
                sprite="button", size=22),
     ])
