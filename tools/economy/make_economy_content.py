@@ -86,12 +86,12 @@ def wheel_panel():
     """Controls on both sides, the wheel in the open middle, the prize below it."""
     popup = (0.05, 0.05, 0.1, 0.97)
     return obj("WheelPanel", "WheelPanel", active=False, comps=[rect(0, 0, WIDTH, HEIGHT)], children=[
-        box("WheelInfo", 20, 120, 380, 480, children=[
+        box("WheelInfo", 20, 70, 380, 480, children=[
             text("WheelTitle", 0, 400, 380, 70, "FORTUNE WHEEL", 38, GOLD),
             wallet("WheelWallet", 95, 340),
             text("WheelPrizes", 10, 150, 360, 170, "Prizes 1 50 25 15 30 20 10 or a free spin", 26),
             text("SpinTimer", 0, 40, 380, 70, "Spin!", 40)]),
-        box("WheelControls", 880, 120, 380, 480, children=[
+        box("WheelControls", 880, 70, 380, 480, children=[
             button("SpinButton", 20, 330, 340, 90, "FREE SPIN", [call("wheelManager", "FortuneWheelManager", "TurnWheel")]),
             button("PaidSpinButton", 20, 220, 340, 90, "SPIN FOR 200",
                    [call("wheelManager", "FortuneWheelManager", "CoinWheel")], sprite="button_orange"),
