@@ -31,6 +31,7 @@ struct HeadlessOptions {
   bool offline = false;         // the device reports no network
   std::string adNetworkFile;     // what the local ad network serves; empty: content/services/ad-network.json
   std::string remoteConfigFile;  // the remote configuration server; empty: content/services/remote-config.json
+  bool dev = false;             // developer keys act (wallet top-up, energy reset)
   // Windowed only.
   std::string screenshot;  // a PNG of the last frame, then quit
   std::string record;      // write what the player did as an input script

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
+#include "game/DeveloperMode.h"
 
 namespace zq {
 namespace {
@@ -53,6 +54,7 @@ bool PlaySession::start() {
     InputSystem::install(world_).setSource(script_.get());
   }
   if (options_.offline) Device::of(world_).setNetworkReachable(false);
+  DeveloperMode::of(world_).on = options_.dev;
   const std::string scene = options_.scene.empty() ? world_.scenes().firstScene() : options_.scene;
   if (!world_.scenes().loadNow(scene)) {
     error_ = "scene '" + scene + "' did not load";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/EconomySimCli.h"
 #include "app/HeadlessRun.h"
 #include "app/SendPush.h"
 #ifdef ZQ_HAS_WINDOW
@@ -61,16 +62,21 @@ int main(int argc, char** argv) {
   cli.add_option("--send-push", pushMessage,
                  "Put this push message (JSON, see docs/services.md) into the save folder's inbox and exit")
       ->check(notEmpty());
+  cli.add_flag("--dev", options.dev, "Developer keys act: E adds diamonds in the skin panel, Space resets the energy");
   cli.add_option("--screenshot", options.screenshot, "Window: write a PNG of the last frame, then quit")->check(notEmpty());
   cli.add_option("--record", options.record, "Window: write what the player did as an input script")->check(notEmpty());
   cli.add_option("--bench-frames", options.benchFrames, "Window: run this many frames flat out and print frame times")
       ->check(CLI::Range(1, 1000000));
+  bool econSim = false;
+  zq::EconomySimOptions sim;
+  zq::addEconomySimOptions(cli, econSim, sim);
   CLI11_PARSE(cli, argc, argv);
   if (!pushMessage.empty()) {
     const nlohmann::ordered_json sent = zq::sendPush(options.saveDir, pushMessage);
     std::cout << sent.dump() << std::endl;
     return sent.contains("error") ? 1 : 0;
   }
+  if (econSim) return zq::runEconomySimCommand(sim, options.contentDir, options.dt);
 
   nlohmann::ordered_json summary;
 #ifdef ZQ_HAS_WINDOW

@@ -18,6 +18,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/RegisterComponents.h"
@@ -38,6 +39,7 @@ GameSetup::GameSetup(World& world) : world_(world) {
   AlertOverlay::install(world);
   LocalAdNetwork::install(world);
   InputManager::InstallStep(world);  // after the widgets, so named controls see the on-screen controls of the frame
+  Tweens::of(world);
 }
 
 bool GameSetup::loadContent(const std::string& contentDir, const ServiceFiles& services) {

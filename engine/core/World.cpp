@@ -321,7 +321,7 @@ void World::destroyImmediate(SceneObject& object) { destroyNow(object); }
 void World::destroyComponentNow(Component& c) {
   disableCallbacks(c);
   if (c.awoken_) c.onDestroy();
-  for (WorldSystem* s : systems_) s->componentDestroyed(c);
+  eachSystem([&](WorldSystem& s) { s.componentDestroyed(c); });
   routines_.stopOwnedBy(&c);
   routines_.cancelInvokes(&c);
   removeFromLists(c);
@@ -474,8 +474,8 @@ void World::runPhysicsSteps() {
     time_.physicsTime_ += step;
     time_.inPhysicsStep_ = true;
     runList(kPhysicsStep, &Component::physicsStep);
-    for (WorldSystem* s : systems_) s->stepPhysics(time_.physicsStep_);
-    for (WorldSystem* s : systems_) s->dispatchContacts();
+    eachSystem([&](WorldSystem& s) { s.stepPhysics(time_.physicsStep_); });
+    eachSystem([&](WorldSystem& s) { s.dispatchContacts(); });
     time_.inPhysicsStep_ = false;
     routines_.resume(RoutinePhase::AfterPhysicsStep);
   }
@@ -497,23 +497,24 @@ void World::frame(float realDelta) {
   runPhysicsSteps();
 
   // 3. Input and widget events, then what outside services and workers queued for the game.
-  for (WorldSystem* s : systems_) s->processInput();
-  for (WorldSystem* s : systems_) s->deliverEvents();
+  eachSystem([&](WorldSystem& s) { s.processInput(); });
+  eachSystem([&](WorldSystem& s) { s.deliverEvents(); });
 
   // 4. Start, then update.
   runStarts();
   runList(kUpdate, &Component::update);
 
-  // 5. Routines and delayed calls that are due.
+  // 5. Routines and delayed calls that are due, then tweens.
   routines_.resume(RoutinePhase::Frame);
+  eachSystem([&](WorldSystem& s) { s.afterUpdate(); });
 
   // 6. Late update, then the immediate-mode GUI.
   runList(kLateUpdate, &Component::lateUpdate);
   runList(kOnGui, &Component::onGui);
-  for (WorldSystem* s : systems_) s->drawGui();
+  eachSystem([&](WorldSystem& s) { s.drawGui(); });
 
   // 7. Render, then end-of-frame routines.
-  for (WorldSystem* s : systems_) s->render();
+  eachSystem([&](WorldSystem& s) { s.render(); });
   routines_.resume(RoutinePhase::EndOfFrame);
 
   // 8. Destruction, then a requested scene change: it comes last so that no pass of this
@@ -536,7 +537,7 @@ void World::broadcast(const std::function<void(Component&)>& fn) {
 }
 
 void World::sendAppPause(bool paused) {
-  for (WorldSystem* s : systems_) s->appPaused(paused);
+  eachSystem([&](WorldSystem& s) { s.appPaused(paused); });
   broadcast([paused](Component& c) { c.onAppPause(paused); });
   if (paused) flushPrefs();
 }
@@ -547,7 +548,7 @@ void World::sendAppFocus(bool focused) {
 }
 
 void World::sendAppQuit() {
-  for (WorldSystem* s : systems_) s->appQuitting();
+  eachSystem([&](WorldSystem& s) { s.appQuitting(); });
   broadcast([](Component& c) { c.onAppQuit(); });
   flushPrefs();
 }

@@ -160,6 +160,12 @@ class World {
   std::size_t pushTree(SceneObject& root);
   void runPhysicsSteps();
   void broadcast(const std::function<void(Component&)>& fn);
+  /// Calls `fn` for every system by index: a system a hook installs (a button that starts the
+  /// first tween) joins the list without breaking the pass.
+  template <class Fn>
+  void eachSystem(Fn fn) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+  }
   void flushPrefs();
 
   Time time_;

@@ -20,6 +20,9 @@ class WorldSystem {
   /// After every system's input: hand queued results of outside services and workers to the
   /// game (MainThreadQueue), before start and update.
   virtual void deliverEvents() {}
+  /// After every update and the frame's routines, before lateUpdate: per-frame animation
+  /// (tweens), so late updates and the renderer see where it put things.
+  virtual void afterUpdate() {}
   /// After lateUpdate: the immediate-mode GUI pass.
   virtual void drawGui() {}
   /// Draw the frame (platform renderer).

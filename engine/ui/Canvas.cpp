@@ -76,7 +76,8 @@ void Canvas::describe(Describer<Canvas>& d) {
       .field("referenceResolution", &Canvas::referenceResolution)
       .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
       .field("scaleFactor", &Canvas::scaleFactor)
-      .field("sortOrder", &Canvas::sortOrder);
+      .field("sortOrder", &Canvas::sortOrder)
+      .field("worldScale", &Canvas::worldScale);
 }
 
 }  // namespace zq

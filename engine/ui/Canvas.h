@@ -30,6 +30,9 @@ class Canvas : public Component {
   /// Pixels per canvas unit with ConstantPixelSize.
   float scaleFactor = 1.0f;
   int sortOrder = 0;
+  /// Canvas units per world unit: a widget's world position is its canvas position divided by
+  /// this, so offsets and targets given in world units (tweens, coin bursts) move widgets too.
+  float worldScale = 100.0f;
 
   /// Pixels per canvas unit on the current screen.
   float scale() const;

@@ -78,6 +78,16 @@ void RectTransform::setScreenPosition(glm::vec2 pixels) {
   anchoredPosition += (pixels - frameOf(object()).origin) / parent.scale;
 }
 
+glm::vec2 RectTransform::canvasPosition() const {
+  const Canvas* root = canvas();
+  return screenPosition() / (root ? root->scale() : 1.0f);
+}
+
+void RectTransform::setCanvasPosition(glm::vec2 position) {
+  const Canvas* root = canvas();
+  setScreenPosition(position * (root ? root->scale() : 1.0f));
+}
+
 glm::vec2 RectTransform::screenScale() const { return frameOf(object()).scale; }
 
 Canvas* RectTransform::canvas() const {

@@ -35,6 +35,10 @@ class RectTransform : public Component {
   glm::vec2 screenPosition() const;
   /// Moves the widget so its pivot is at `pixels` (changes anchoredPosition).
   void setScreenPosition(glm::vec2 pixels);
+  /// The pivot's position in the root canvas's units, from its bottom-left corner.
+  glm::vec2 canvasPosition() const;
+  /// Moves the widget so its pivot is at `position` (root canvas units; changes anchoredPosition).
+  void setCanvasPosition(glm::vec2 position);
   /// Pixels per local unit on each axis (the canvas scale times the scales down the tree).
   glm::vec2 screenScale() const;
   /// The root canvas this widget is drawn on, or nullptr.

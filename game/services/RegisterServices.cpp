@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/services/AdCallRefScene2.h"
+#include "game/services/AdReference.h"
 #include "game/services/AdsHandler.h"
 #include "game/services/AdsManager2.h"
 #include "game/services/AdsRef.h"
@@ -19,6 +20,7 @@ void registerServicesComponents() {
   ComponentRegistry& r = ComponentRegistry::global();
   r.add<AdsHandler>("AdsHandler");
   r.add<AdCallRefScene2>("AdCallRefScene2");
+  r.add<AdReference>("AdReference");
   r.add<MediationAdManager>("MediationAdManager");
   r.add<AdsManager2>("AdsManager2");
   r.add<AdsRef>("AdsRef");

@@ -160,6 +160,34 @@ TEST_F(ContentCheck, ReportsEveryProblemAtOnce) {
   EXPECT_EQ(report.summary(), "content check: 2 scenes, 2 templates, 8 problems, 1 warnings");
 }
 
+// Economy data the loader takes but the game cannot use: in a scene and in a template alike.
+TEST_F(ContentCheck, BadPricesWaitsRangesAndSkinEntriesAreProblems) {
+  write("build.json", R"({"scenes": ["Hub"]})");
+  write("scenes/Hub.json", R"({"objects": [
+      {"name": "Wheel", "components": [{"type": "FortuneWheelManager", "fields": {"TurnCost": -5, "MstoWait": 0}}]},
+      {"name": "Energy", "components": [{"type": "EnergyTimer", "fields": {"msToWait": -1}}]},
+      {"name": "Coins", "components": [{"type": "CoinAnimation", "fields": {"minAnimDuration": 2, "maxAnimDuration": 1}}]},
+      {"name": "Skin", "components": [{"type": "Customize_Ball", "fields": {"BuyAmount": -100}}],
+       "children": [{"name": "Lock"}, {"name": "Icon"}]},
+      {"name": "Good", "components": [{"type": "Customize_Ball", "fields": {"BuyAmount": 100}}],
+       "children": [{"name": "Lock"}, {"name": "Icon"}, {"name": "BuyAmount"}]}]})");
+  write("templates/Page.json", R"({"name": "Page", "object": {"name": "Page",
+      "components": [{"type": "shopmanager"}]}})");
+
+  const ContentReport report = checkContent(dir_.string());
+  std::vector<std::string> found;
+  for (const LoadError& e : report.problems) found.push_back(e.objectPath + " " + e.field + ": " + e.message);
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "Page shopmanager.ballName: no key to record the purchase in",
+                       "Wheel FortuneWheelManager.TurnCost: a negative price (-5)",
+                       "Wheel FortuneWheelManager.MstoWait: a wait of 0.000000, not above 0",
+                       "Energy EnergyTimer.msToWait: a wait of -1.000000, not above 0",
+                       "Coins CoinAnimation.minAnimDuration: the flight time runs from 2.000000 down to 1.000000 s",
+                       "Skin Customize_Ball.BuyAmount: a negative price (-100)",
+                       "Skin Customize_Ball: the skin entry has no child named BuyAmount",
+                   }));
+}
+
 // A clip without a file would play as silence; every place a clip can be named is covered:
 // scene objects, the scene's own templates and shared templates.
 TEST_F(ContentCheck, SoundsWithoutAFileAreProblems) {

@@ -19,6 +19,7 @@
 #include "engine/ui/popups/PopupCall.h"
 #include "tools/content_check/ShooterCheck.h"
 #include "tools/content_check/SettingsCheck.h"
+#include "game/economy/EconomyContentCheck.h"
 
 namespace zq {
 namespace fs = std::filesystem;
@@ -86,13 +87,14 @@ void checkPopupCalls(const Scene& scene, const std::string& file, std::vector<Lo
   }
 }
 
-// Templates are only built when the game spawns them, so their sounds are checked on a copy.
-void checkTemplateSounds(const SceneTemplate& t, const SceneLoader::TemplateLookup& templates,
+// Templates are only built when the game spawns them, so they are checked on a copy.
+void checkTemplateCopy(const SceneTemplate& t, const SceneLoader::TemplateLookup& templates,
                          const std::string& soundsDir, std::vector<LoadError>& problems) {
   Scene scratch(t.name, -1);
   if (SceneLoader::instantiateTemplate(t, scratch, templates)) {
     checkSounds(scratch, t.file, soundsDir, problems);
     checkPopupCalls(scratch, t.file, problems);
+    append(problems, economyContentProblems(scratch, t.file));
   }
 }
 
@@ -230,7 +232,7 @@ ContentReport checkContent(const std::string& contentDir) {
           LoadError{file.string(), "", "name", "template name '" + t->name + "' is also used by " + it->second});
     }
     std::vector<LoadError> problems = SceneLoader::checkTemplate(*t, shared);
-    if (problems.empty()) checkTemplateSounds(*t, shared, soundsDir, problems);
+    if (problems.empty()) checkTemplateCopy(*t, shared, soundsDir, problems);
     append(report.problems, std::move(problems));
     names.checkFile(file.string(), true);
   }
@@ -260,12 +262,13 @@ ContentReport checkContent(const std::string& contentDir) {
     checkPopupCalls(*built.scene, file, report.problems);
     checkSceneInput(*built.scene, file, contentDir, report.problems);
     checkSettings(*built.scene, file, contentDir, report.problems);
+    append(report.problems, economyContentProblems(*built.scene, file));
     const Scene& scene = *built.scene;
     const SceneLoader::TemplateLookup local = [&scene, &shared](std::string_view n) {
       const SceneTemplate* t = scene.findTemplate(n);
       return t ? t : shared(n);
     };
-    for (const auto& t : scene.templates()) checkTemplateSounds(*t, local, soundsDir, report.problems);
+    for (const auto& t : scene.templates()) checkTemplateCopy(*t, local, soundsDir, report.problems);
   }
 
   for (const fs::path& file : jsonFilesIn(fs::path(contentDir) / "scenes", false)) {

@@ -81,6 +81,10 @@ def call(target, component, operation, argument=None):
 
 # ---------------------------------------------------------------------------------- the ball
 
+# The ball's skins by "Ball_mat" number; the hub's skin screen sells numbers 1 and up.
+BALL_SKINS = ["BallDefault", "BallRed", "BallBlue", "Goal", "Gem", "Diamond", "Heart"]
+
+
 def ball_objects(level_name_id, next_level, start):
     ball = obj("ball", "Ball", start, tag="Ball", comps=[
         comp("SphereCollider", radius=0.5, material={"name": "Ball", "friction": 0.6, "bounciness": 0.0}),
@@ -91,7 +95,7 @@ def ball_objects(level_name_id, next_level, start):
             "ballSpeed": 7,
             "yCamera": ref("camYaw"), "pauseMenu": ref("pauseMenu"), "pauseUI": ref("hud"),
             "scoreText": ref("diamondLabel"),
-            "materials": ["BallDefault", "BallRed", "BallBlue"], "defalt": "BallDefault",
+            "materials": BALL_SKINS, "defalt": "BallDefault",
             "ball1": "BallSkin1", "ball2": "BallSkin2", "ball3": "BallSkin3",
             "ball4": "BallSkin4", "ball5": "BallSkin5", "ball6": "BallSkin6",
             "firstTimeLevelName": ref(level_name_id), "nextLevel": next_level,

@@ -13,7 +13,7 @@ Every screen is laid out on the 1280 x 720 canvas. Run it from the repository ro
 changing a screen: python3 tools/course/make_flow_scenes.py
 """
 
-from course_kit import popup_kit_object
+from course_kit import inst, popup_kit_object
 from level_kit import COURSE_LEVELS
 from menu_kit import (GOLD, LEFT, NIGHT, SOFT, WHITE, box, button, call, canvas, comp, fade, full_screen, image,
                       label, menu_camera, obj, rect, ref, screen, set_active, text, title, write_scene)
@@ -214,9 +214,9 @@ for n in range(1, 5):
         tabs.append(lock_overlay(f"tabLock{n}", x, 470, 250, 70, CHAPTER_FIRST_LEVEL[n - 1], f"Chapter {n} locked"))
 
 scene("LevelSelector", screen([title("Choose a level", y=580, size=64)] + chapter_panels + tabs + [
-    button("shop", "ShopButton", 1000, 50, 240, 80, "Ball shop (soon)", [], sprite="button_grey", size=26,
-           interactable=False, children=[obj("shopNotice", "ShopNotice", comps=[rect(210, 55, 40, 40),
-                                                                                 image(GOLD, "circle")])]),
+    button("shop", "ShopButton", 1000, 50, 240, 80, "Ball shop", [call("selector", "MainMenu", "LoadLevel", "BallShop")],
+           sprite="button_orange", size=26, children=[obj("shopNotice", "ShopNotice", comps=[rect(210, 55, 40, 40),
+                                                                                            image(GOLD, "circle")])]),
     button("back", "BackButton", 40, 50, 240, 80, "Back", [call("selector", "escapeToLoadScene", "LoadNewScene")],
            sprite="button_grey"),
     fade(),
@@ -355,6 +355,8 @@ scene("Garage", [
     obj("list", "LevelList", comps=[comp("LevelSelect", adPolicyHelperImg=ref("adNotice"), loading=ref("garageLoading"),
                                          inGarage=True, levelName="Day_Car", count=0, **lists)]),
     canvas(garage_ui),
+    # The wheel, daily cards, chest, energy and skins (tools/economy/make_economy_content.py).
+    inst("HubEconomy", "hubEconomy", "HubEconomy", [0, 0, 0]),
 ])
 
 print("wrote", len(written), "scenes:", ", ".join(p.split("/")[-1] for p in written))

@@ -454,7 +454,9 @@ day_objects = [obj("course", "Course", pos=[0, 0, 0], children=roots + [c.lake()
              ControlsTutorial=[set_active("controlsHelp", True)]),
         comp("LevelProgression", levels=[ref(f"dot{i}") for i in range(5)],
              selectedImage=[ref(f"dotSelected{i}") for i in range(5)], levelText=[ref(f"dotLabel{i}") for i in range(5)],
-             previousImage="circle")])]
+             previousImage="circle")]),
+    # The energy bar, the health slider and the two countdowns (tools/economy/make_economy_content.py).
+    inst("PlayEnergy", "playEnergy", "PlayEnergy", [0, 0, 0])]
 write_scene("Day_Car", fit_meshes_to_boxes(day_objects), templates=[SPLASH_TEMPLATE])
 
 print("wrote", ", ".join(f"{n} ({f} frames to win)" for n, f in lengths.items()))
