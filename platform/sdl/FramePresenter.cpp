@@ -9,7 +9,7 @@
 #include "platform/sdl/render/GlRenderer.h"
 #include "platform/sdl/render/Screenshot.h"
 #include "platform/sdl/ui/ImGuiLayer.h"
-#include "platform/sdl/ui/Inspector.h"
+#include "platform/sdl/ui/DebugOverlay.h"
 #include "platform/sdl/ui/UiRenderer.h"
 #include "platform/sdl/window/SdlWindow.h"
 
@@ -40,7 +40,7 @@ FramePresenter::~FramePresenter() {
   renderer_.reset();
 }
 
-bool FramePresenter::inspectorOpen() const { return ui_ && ui_->inspector().visible(); }
+bool FramePresenter::overlayOpen() const { return ui_ && ui_->overlay().visible(); }
 
 bool FramePresenter::handleEvent(const SDL_Event& e) {
   if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
@@ -81,13 +81,13 @@ void FramePresenter::render() {
   }
   const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
   if (ui_) {
-    InspectorStats stats;
+    OverlayStats stats;
     stats.frameMs = lastRender_ > 0.0 ? static_cast<float>((now - lastRender_) * 1000.0) : 0.0f;
     stats.physicsMs = static_cast<float>(world_.lastFramePhysicsSeconds() * 1000.0);
     stats.drawCalls = (renderer_ ? renderer_->lastFrameStats().drawCalls : 0) + ui_->drawCalls();
     ui_->beginFrame();
     uiRenderer_->draw(world_);
-    ui_->inspector().draw(world_, stats);
+    ui_->overlay().draw(world_, stats);
     ui_->endFrame();
   }
   lastRender_ = now;

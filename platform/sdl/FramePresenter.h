@@ -32,7 +32,7 @@ class FramePresenter : public WorldSystem {
   bool handleEvent(const SDL_Event& e);
   bool quitRequested() const;
   /// The inspector overlay is open (the pointer is the inspector's then).
-  bool inspectorOpen() const;
+  bool overlayOpen() const;
 
   void render() override;
 

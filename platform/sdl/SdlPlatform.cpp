@@ -78,7 +78,7 @@ bool SdlPlatform::inBackground() const { return lifecycle_ && lifecycle_->inBack
 void SdlPlatform::waitForEvents(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 void SdlPlatform::applyCursor(const InputState& state) {
   // The inspector needs a free, visible pointer whatever the game asked for.
-  if (presenter_ && presenter_->inspectorOpen()) {
+  if (presenter_ && presenter_->overlayOpen()) {
     pump_->applyCursor(CursorLockMode::None, true);
   } else {
     pump_->applyCursor(state);

@@ -92,11 +92,11 @@ bool ImGuiLayer::processEvent(const SDL_Event& event) {
   if (!context_) return false;
   ImGui::SetCurrentContext(context_);
   if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F1) {
-    if (event.type == SDL_KEYDOWN && !event.key.repeat) inspector_.toggle();
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) overlay_.toggle();
     return true;
   }
   ImGui_ImplSDL2_ProcessEvent(&event);
-  if (!inspector_.visible()) return false;
+  if (!overlay_.visible()) return false;
   const ImGuiIO& io = ImGui::GetIO();
   if (isPointerEvent(event.type)) return io.WantCaptureMouse;
   if (isKeyEvent(event.type)) return io.WantCaptureKeyboard || io.WantTextInput;
@@ -108,7 +108,7 @@ void ImGuiLayer::beginFrame() {
   ImGui::SetCurrentContext(context_);
   if (inFrame_) ImGui::EndFrame();
   ImGuiIO& io = ImGui::GetIO();
-  if (inspector_.visible()) {
+  if (overlay_.visible()) {
     io.ConfigFlags &= ~ImGuiConfigFlags_NoMouseCursorChange;
   } else {
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;

@@ -4,7 +4,7 @@
 //   layer.processEvent(e)          for every SDL event; true: the inspector took it
 //   layer.beginFrame();
 //   uiRenderer.draw(world);        the game's widgets and immediate-mode layer
-//   layer.inspector().draw(world, stats);
+//   layer.overlay().draw(world, stats);
 //   layer.endFrame();              draws it all into the bound framebuffer
 //
 // F1 shows and hides the inspector in any scene.
@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "platform/sdl/ui/Inspector.h"
+#include "platform/sdl/ui/DebugOverlay.h"
 #include "platform/sdl/ui/UiAtlas.h"
 
 struct SDL_Window;
@@ -42,7 +42,7 @@ class ImGuiLayer {
   /// Draws the frame's UI and inspector over whatever the framebuffer holds.
   void endFrame();
 
-  Inspector& inspector() { return inspector_; }
+  DebugOverlay& overlay() { return overlay_; }
   UiAtlas& atlas() { return atlas_; }
   /// Draw calls the last endFrame issued.
   int drawCalls() const { return drawCalls_; }
@@ -52,7 +52,7 @@ class ImGuiLayer {
   bool inFrame_ = false;
   int drawCalls_ = 0;
   UiAtlas atlas_;
-  Inspector inspector_;
+  DebugOverlay overlay_;
 };
 
 }  // namespace zq

@@ -18,7 +18,7 @@ namespace {
 // Latin-1, punctuation, arrows, shapes, stars and check marks: what menus and rewards show.
 constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x2030, 0x203A, 0x20AC, 0x20AC, 0x2190, 0x2195,
                                     0x25A0, 0x25CF, 0x2605, 0x2606, 0x2713, 0x2717, 0};
-constexpr float kInspectorFontPixels = 15.0f;
+constexpr float kOverlayFontPixels = 15.0f;
 constexpr float kUiFontPixels[] = {20.0f, 40.0f, 80.0f};
 
 ImTextureID textureId(GLuint texture) { return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)); }
@@ -48,17 +48,17 @@ void UiAtlas::build(const UiAtlasSettings& settings, float framebufferScale) {
   fallbackFont_ = !std::filesystem::is_regular_file(regularPath, ec);
   if (fallbackFont_) {
     Log::warning("ui: font file '{}' not found; texts use the built-in font", regularPath);
-    inspectorFont_ = atlas.AddFontDefault();
+    overlayFont_ = atlas.AddFontDefault();
     for (float px : kUiFontPixels) {
-      regular_.emplace_back(px, inspectorFont_);
-      bold_.emplace_back(px, inspectorFont_);
+      regular_.emplace_back(px, overlayFont_);
+      bold_.emplace_back(px, overlayFont_);
     }
   } else {
     const bool haveBold = std::filesystem::is_regular_file(boldPath, ec);
     ImFontConfig config;
     config.OversampleH = 2;
     config.OversampleV = 1;
-    inspectorFont_ = atlas.AddFontFromFileTTF(regularPath.c_str(), kInspectorFontPixels * framebufferScale_, &config,
+    overlayFont_ = atlas.AddFontFromFileTTF(regularPath.c_str(), kOverlayFontPixels * framebufferScale_, &config,
                                               kGlyphRanges);
     for (float px : kUiFontPixels) {
       // Large glyphs gain nothing from horizontal oversampling but atlas space.
@@ -70,7 +70,7 @@ void UiAtlas::build(const UiAtlasSettings& settings, float framebufferScale) {
   }
   // The inspector's font is baked for the drawable's pixels and shown at window size.
   ImGui::GetIO().FontGlobalScale = fallbackFont_ ? 1.0f : 1.0f / framebufferScale_;
-  ImGui::GetIO().FontDefault = inspectorFont_;
+  ImGui::GetIO().FontDefault = overlayFont_;
 
   for (const BuiltinSprite& s : builtinSprites()) {
     // A file of the same name replaces the built-in sprite.

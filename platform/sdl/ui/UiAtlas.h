@@ -48,7 +48,7 @@ class UiAtlas {
   void releaseTextures();
 
   /// The inspector's font (ImGui's default font for the context).
-  ImFont* inspectorFont() const { return inspectorFont_; }
+  ImFont* inspectorFont() const { return overlayFont_; }
   /// The UI face for glyphs `pixels` high on screen.
   ImFont* font(bool bold, float pixels) const;
   bool usingFallbackFont() const { return fallbackFont_; }
@@ -78,7 +78,7 @@ class UiAtlas {
 
   UiAtlasSettings settings_;
   float framebufferScale_ = 1.0f;
-  ImFont* inspectorFont_ = nullptr;
+  ImFont* overlayFont_ = nullptr;
   std::vector<std::pair<float, ImFont*>> regular_;  // baked pixel size, font; smallest first
   std::vector<std::pair<float, ImFont*>> bold_;
   bool fallbackFont_ = false;

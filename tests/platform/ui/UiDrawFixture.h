@@ -54,7 +54,7 @@ class UiDrawTest : public UiTest {
     }
     layer.beginFrame();
     renderer.draw(world);
-    layer.inspector().draw(world, InspectorStats{16.7f, 2.0f, 3});
+    layer.overlay().draw(world, OverlayStats{16.7f, 2.0f, 3});
     layer.endFrame();
     width_ = size.x;
     height_ = size.y;

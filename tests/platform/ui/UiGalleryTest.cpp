@@ -50,8 +50,8 @@ TEST_F(UiGallery, TestCourseHudAndPausePanel) {
 
   // The inspector on the left, showing a health icon's fields; the game stays visible beside it.
   world.find("Canvas")->findChild("PauseMenu")->setActive(false);
-  layer.inspector().setVisible(true);
-  layer.inspector().select(world.find("Canvas/InGameUI/Health1"));
+  layer.overlay().setVisible(true);
+  layer.overlay().select(world.find("Canvas/InGameUI/Health1"));
   render(world, kSky, &scene);
   save("ui-inspector");
   const Rgb turn = pixel(572, 290);  // the right turn button, (1130..1240, 560..670) of 1280 x 720

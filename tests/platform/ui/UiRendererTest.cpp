@@ -108,44 +108,44 @@ TEST_F(UiDrawing, WidgetsDrawWhereTheLayoutPutsThem) {
   EXPECT_LT(pixel(280, 170).g, 60);
 }
 
-TEST_F(UiDrawing, TheInspectorEditsRegisteredFieldsLive) {
+TEST_F(UiDrawing, TheOverlayEditsRegisteredFieldsLive) {
   loadWidgets();
   Image& bar = t.component<Image>("Canvas/Bar");
   const TypeDescription& type = *ComponentRegistry::global().find("Image");
-  layer.inspector().setVisible(true);
-  layer.inspector().select(&bar.object());
+  layer.overlay().setVisible(true);
+  layer.overlay().select(&bar.object());
   render();  // the overlay over the widgets, listing the bar's fields
 
-  EXPECT_EQ(Inspector::setField(t.world, bar, *type.field("fillAmount"), 1.0f), "");
-  EXPECT_EQ(Inspector::setField(t.world, bar, *type.field("color"), {0, 0, 1}), "");
-  layer.inspector().setVisible(false);
+  EXPECT_EQ(DebugOverlay::setField(t.world, bar, *type.field("fillAmount"), 1.0f), "");
+  EXPECT_EQ(DebugOverlay::setField(t.world, bar, *type.field("color"), {0, 0, 1}), "");
+  layer.overlay().setVisible(false);
   render();
   EXPECT_GT(pixel(95, 40).b, 200);  // the whole bar, now blue
 
   // Values the loader would refuse are refused with its message, and change nothing.
-  EXPECT_EQ(Inspector::setField(t.world, bar, *type.field("fillAmount"), "full"), "expected a number, got \"full\"");
+  EXPECT_EQ(DebugOverlay::setField(t.world, bar, *type.field("fillAmount"), "full"), "expected a number, got \"full\"");
   EXPECT_FLOAT_EQ(bar.fillAmount, 1.0f);
   // References are typed as paths.
   Button& button = t.component<Button>("Canvas/Pressed");
   const FieldInfo& target = *button.type()->field("targetGraphic");
-  EXPECT_EQ(Inspector::setField(t.world, button, target, {{"ref", "Canvas/Bar"}}), "");
+  EXPECT_EQ(DebugOverlay::setField(t.world, button, target, {{"ref", "Canvas/Bar"}}), "");
   EXPECT_EQ(button.targetGraphic.get(), &bar);
-  EXPECT_EQ(Inspector::setField(t.world, button, target, {{"ref", "Canvas/Nothing"}}), "no object at 'Canvas/Nothing'");
+  EXPECT_EQ(DebugOverlay::setField(t.world, button, target, {{"ref", "Canvas/Nothing"}}), "no object at 'Canvas/Nothing'");
   EXPECT_EQ(target.write(button).dump(), R"({"ref":"Canvas/Bar"})");
 }
 
-TEST_F(UiDrawing, F1TogglesTheInspectorAndKeepsItFromTheGame) {
+TEST_F(UiDrawing, F1TogglesTheOverlayAndKeepsItFromTheGame) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.keysym.sym = SDLK_F1;
   e.key.keysym.scancode = SDL_SCANCODE_F1;
   EXPECT_TRUE(layer.processEvent(e));
-  EXPECT_TRUE(layer.inspector().visible());
+  EXPECT_TRUE(layer.overlay().visible());
   e.type = SDL_KEYUP;
   EXPECT_TRUE(layer.processEvent(e));
   e.type = SDL_KEYDOWN;
   EXPECT_TRUE(layer.processEvent(e));
-  EXPECT_FALSE(layer.inspector().visible());
+  EXPECT_FALSE(layer.overlay().visible());
 
   e.key.keysym.sym = SDLK_w;
   e.key.keysym.scancode = SDL_SCANCODE_W;

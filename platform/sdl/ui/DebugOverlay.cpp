@@ -1,4 +1,4 @@
-#include "platform/sdl/ui/Inspector.h"
+#include "platform/sdl/ui/DebugOverlay.h"
 
 #include <imgui.h>
 #include <nlohmann/json.hpp>
@@ -68,12 +68,12 @@ float dragSpeed(float v) { return std::max(std::fabs(v) * 0.01f, 0.01f); }
 
 }  // namespace
 
-std::string Inspector::setField(World& world, Component& component, const FieldInfo& field, const json& value) {
+std::string DebugOverlay::setField(World& world, Component& component, const FieldInfo& field, const json& value) {
   LiveFieldContext ctx(world);
   return field.read(component, value, ctx);
 }
 
-void Inspector::draw(World& world, const InspectorStats& stats) {
+void DebugOverlay::draw(World& world, const OverlayStats& stats) {
   frameHistory_[static_cast<std::size_t>(historyAt_)] = stats.frameMs;
   historyAt_ = (historyAt_ + 1) % static_cast<int>(frameHistory_.size());
   if (!visible_) return;
@@ -81,7 +81,7 @@ void Inspector::draw(World& world, const InspectorStats& stats) {
   ImGui::SetNextWindowPos(ImVec2(12, 12), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize(ImVec2(std::min(440.0f, display.x * 0.5f), display.y - 24.0f), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowBgAlpha(0.92f);
-  if (ImGui::Begin("Inspector  (F1)", &visible_)) {
+  if (ImGui::Begin("Debug overlay  (F1)", &visible_)) {
     drawStats(stats);
     ImGui::Separator();
     drawTree(world);
@@ -95,7 +95,7 @@ void Inspector::draw(World& world, const InspectorStats& stats) {
   ImGui::End();
 }
 
-void Inspector::drawStats(const InspectorStats& stats) {
+void DebugOverlay::drawStats(const OverlayStats& stats) {
   ImGui::Text("Frame %.2f ms   Physics %.2f ms   Draw calls %d", static_cast<double>(stats.frameMs),
               static_cast<double>(stats.physicsMs), stats.drawCalls);
   float peak = 0.0f;
@@ -104,7 +104,7 @@ void Inspector::drawStats(const InspectorStats& stats) {
                    std::max(peak, 20.0f), ImVec2(-1, 36));
 }
 
-void Inspector::drawTree(World& world) {
+void DebugOverlay::drawTree(World& world) {
   ImGui::BeginChild("tree", ImVec2(0, ImGui::GetContentRegionAvail().y * 0.38f), false);
   const auto roots = [&](Scene& scene, const char* label) {
     if (scene.objects().empty()) return;
@@ -117,7 +117,7 @@ void Inspector::drawTree(World& world) {
   ImGui::EndChild();
 }
 
-void Inspector::drawNode(SceneObject& object) {
+void DebugOverlay::drawNode(SceneObject& object) {
   const auto& children = object.transform().children();
   ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
   if (children.empty()) flags |= ImGuiTreeNodeFlags_Leaf | ImGuiTreeNodeFlags_NoTreePushOnOpen;
@@ -145,7 +145,7 @@ void Inspector::drawNode(SceneObject& object) {
   }
 }
 
-void Inspector::drawObject(World& world, SceneObject& object) {
+void DebugOverlay::drawObject(World& world, SceneObject& object) {
   ImGui::BeginChild("object");
   bool active = object.activeSelf();
   if (ImGui::Checkbox("##active", &active)) object.setActive(active);
@@ -167,7 +167,7 @@ void Inspector::drawObject(World& world, SceneObject& object) {
   ImGui::EndChild();
 }
 
-void Inspector::drawComponent(World& world, Component& component, int index) {
+void DebugOverlay::drawComponent(World& world, Component& component, int index) {
   const TypeDescription* type = component.type();
   ImGui::PushID(index);
   const bool open =
@@ -182,7 +182,7 @@ void Inspector::drawComponent(World& world, Component& component, int index) {
   ImGui::PopID();
 }
 
-void Inspector::drawField(World& world, Component& component, const FieldInfo& field) {
+void DebugOverlay::drawField(World& world, Component& component, const FieldInfo& field) {
   ImGui::PushID(&field);
   const char* label = field.name.c_str();
   if (!field.write) {

@@ -23,20 +23,20 @@ class Component;
 struct FieldInfo;
 
 /// The numbers the overlay shows, filled in by the render system each frame.
-struct InspectorStats {
+struct OverlayStats {
   float frameMs = 0.0f;    // the whole frame
   float physicsMs = 0.0f;  // the frame's physics steps
   int drawCalls = 0;       // scene and UI together
 };
 
-class Inspector {
+class DebugOverlay {
  public:
   bool visible() const { return visible_; }
   void setVisible(bool visible) { visible_ = visible; }
   void toggle() { visible_ = !visible_; }
 
   /// Draws the overlay while visible. Call inside an ImGui frame.
-  void draw(World& world, const InspectorStats& stats);
+  void draw(World& world, const OverlayStats& stats);
 
   /// Selects `object` and opens the tree down to it.
   void select(SceneObject* object) {
@@ -50,7 +50,7 @@ class Inspector {
   static std::string setField(World& world, Component& component, const FieldInfo& field, const nlohmann::json& value);
 
  private:
-  void drawStats(const InspectorStats& stats);
+  void drawStats(const OverlayStats& stats);
   void drawTree(World& world);
   void drawNode(SceneObject& object);
   void drawObject(World& world, SceneObject& object);
