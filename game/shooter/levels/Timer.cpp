@@ -1,0 +1,81 @@
+#include "game/shooter/levels/Timer.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <iterator>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PrefKeys.h"
+#include "game/flow/Show.h"
+#include "game/shooter/levels/Destructable.h"
+#include "game/shooter/levels/LevelOutcome.h"
+
+namespace zq::Strikeframe {
+
+void Timer::update() {
+  const GameManager* manager = GameManager::Ginstance.get();
+  if (manager && manager->Pause1) {
+    world().time().setTimeScale(0.0f);
+    return;
+  }
+  if (expired_) return;
+  timecount -= world().time().deltaTime();
+  minutes = std::trunc(timecount / 60.0f);
+  seconds = std::trunc(std::fmod(timecount, 60.0f));
+  if (minutes <= 0.0f && seconds <= 0.0f) {
+    timecount = 0.0f;
+    expire();
+  }
+  showTime();
+}
+
+void Timer::showTime() {
+  // Truncated toward zero, so the last fraction of a second (and a little past zero) reads 0:00.
+  const int m = static_cast<int>(minutes);
+  const int s = static_cast<int>(seconds);
+  Text* label = timerLabel.get();
+  if (!label || (m == shownMinutes_ && s == shownSeconds_)) return;
+  label->text.clear();
+  fmt::format_to(std::back_inserter(label->text), "{}:{:02}", m, s);
+  shownMinutes_ = m;
+  shownSeconds_ = s;
+}
+
+void Timer::expire() {
+  expired_ = true;
+  if (!LevelOutcome::of(world()).claimFail()) return;
+  TimerEvent.invoke();
+  startRoutine(failedPanelLater());
+}
+
+Routine Timer::failedPanelLater() {
+  co_await waitSeconds(kFailedPanelDelay);
+  Log::warning("LevelFailed");
+  show(lvlFinish);
+  LevelOutcome::of(world()).panelShown();
+}
+
+void Timer::Time_Coins() {
+  if (timecount <= kBonusAbove) return;
+  Log::warning("YESStimer");
+  Destructable::TargetCheck2();
+  if (!Destructable::TC3) return;
+  Log::info("LEVELCOMPLETE 2");
+  PreferenceStore& prefs = world().prefs();
+  prefs.writeInt(prefkey::Coins, prefs.readInt(prefkey::Coins) + kBonusCoins);
+}
+
+void Timer::describe(Describer<Timer>& d) {
+  d.field("timerLabel", &Timer::timerLabel)
+      .field("timecount", &Timer::timecount)
+      .field("starttime", &Timer::starttime)
+      .field("lvlFinish", &Timer::lvlFinish)
+      .field("TimerEvent", &Timer::TimerEvent)
+      .operation("Time_Coins", &Timer::Time_Coins);
+}
+
+}  // namespace zq::Strikeframe
