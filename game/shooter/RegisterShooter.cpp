@@ -4,6 +4,7 @@
 #include "game/shooter/input/InputAdapter.h"
 #include "game/shooter/input/StandaloneController.h"
 #include "game/shooter/levels/RegisterLevels.h"
+#include "game/shooter/selection/RegisterSelection.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/utility/Marking.h"
 
@@ -16,6 +17,7 @@ void registerShooterComponents() {
   r.add<Utility::Marking>("Marking");
   r.add<FPController>("FPController");
   registerLevelComponents();
+  registerSelectionComponents();
 }
 
 }  // namespace zq::Strikeframe
