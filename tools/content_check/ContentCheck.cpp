@@ -20,6 +20,7 @@
 #include "tools/content_check/ShooterCheck.h"
 #include "tools/content_check/SettingsCheck.h"
 #include "game/economy/EconomyContentCheck.h"
+#include "game/shooter/levels/LevelContentCheck.h"
 
 namespace zq {
 namespace fs = std::filesystem;
@@ -263,6 +264,7 @@ ContentReport checkContent(const std::string& contentDir) {
     checkSceneInput(*built.scene, file, contentDir, report.problems);
     checkSettings(*built.scene, file, contentDir, report.problems);
     append(report.problems, economyContentProblems(*built.scene, file));
+    append(report.problems, Strikeframe::targetLevelContentProblems(*built.scene, file));
     const Scene& scene = *built.scene;
     const SceneLoader::TemplateLookup local = [&scene, &shared](std::string_view n) {
       const SceneTemplate* t = scene.findTemplate(n);
