@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/shooter/levels/CountLabel.h"
+#include "game/economy/Labels.h"
 
 namespace zq::Strikeframe {
 
@@ -16,12 +16,9 @@ class ScoreScript : public Component {
   Ref<Text> score;
 
   void awake() override;
-  void update() override { label_.show(score.get(), scoreValue); }
+  void update() override { Labels::showNumber(score.get(), scoreValue, " "); }
 
   static void describe(Describer<ScoreScript>& d) { d.field("score", &ScoreScript::score); }
-
- private:
-  CountLabel label_{" "};
 };
 
 }  // namespace zq::Strikeframe

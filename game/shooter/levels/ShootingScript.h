@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/shooter/levels/CountLabel.h"
+#include "game/economy/Labels.h"
 
 namespace zq::Strikeframe {
 
@@ -14,12 +14,9 @@ class ShootingScript : public Component {
   static int targetValue;
   Ref<Text> targets;
 
-  void update() override { label_.show(targets.get(), targetValue); }
+  void update() override { Labels::showNumber(targets.get(), targetValue, "targets: "); }
 
   static void describe(Describer<ShootingScript>& d) { d.field("targets", &ShootingScript::targets); }
-
- private:
-  CountLabel label_{"targets: "};
 };
 
 }  // namespace zq::Strikeframe

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/economy/Labels.h"
 #include "game/flow/PrefKeys.h"
 #include "game/flow/Show.h"
 #include "game/shooter/levels/LevelOutcome.h"
@@ -32,13 +33,13 @@ void TargetCount::awake() {
 
 void TargetCount::update() {
   const int earned = targetValue * tar_Coins;
-  coinLabel_.show(coinText.get(), i);
-  targetsLabel_.show(targets.get(), targetValue);
-  totalLabel_.show(totalTargets.get(), totalTargetValue);
-  totTargLabel_.show(Tot_Targ.get(), earned);
+  Labels::showNumber(coinText.get(), i);
+  Labels::showNumber(targets.get(), targetValue, "Targets:");
+  Labels::showNumber(totalTargets.get(), totalTargetValue, "/");
+  Labels::showNumber(Tot_Targ.get(), earned, "Total targets : ", " coins");
   // A level of no targets is a scene mistake the content checker reports; it shows no share.
   i = totalTargetValue > 0 ? earned / totalTargetValue : 0;
-  totCoinLabel_.show(Tot_Coin.get(), earned + kWinCoins);
+  Labels::showNumber(Tot_Coin.get(), earned + kWinCoins, "Total Coins : ", " coins");
 }
 
 void TargetCount::GameComplete() {

@@ -8,7 +8,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
-#include "game/shooter/levels/CountLabel.h"
 
 namespace zq::Strikeframe {
 
@@ -53,12 +52,6 @@ class TargetCount : public Component {
 
  private:
   Routine rewardPanelLater();
-
-  CountLabel coinLabel_{""};
-  CountLabel targetsLabel_{"Targets:"};
-  CountLabel totalLabel_{"/"};
-  CountLabel totTargLabel_{"Total targets : ", " coins"};
-  CountLabel totCoinLabel_{"Total Coins : ", " coins"};
 };
 
 }  // namespace zq::Strikeframe

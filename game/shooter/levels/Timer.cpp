@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <iterator>
+#include <string_view>
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/economy/Labels.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PrefKeys.h"
 #include "game/flow/Show.h"
@@ -35,14 +38,10 @@ void Timer::update() {
 
 void Timer::showTime() {
   // Truncated toward zero, so the last fraction of a second (and a little past zero) reads 0:00.
-  const int m = static_cast<int>(minutes);
-  const int s = static_cast<int>(seconds);
-  Text* label = timerLabel.get();
-  if (!label || (m == shownMinutes_ && s == shownSeconds_)) return;
-  label->text.clear();
-  fmt::format_to(std::back_inserter(label->text), "{}:{:02}", m, s);
-  shownMinutes_ = m;
-  shownSeconds_ = s;
+  std::array<char, 32> text{};
+  const auto written =
+      fmt::format_to_n(text.data(), text.size(), "{}:{:02}", static_cast<int>(minutes), static_cast<int>(seconds));
+  Labels::show(timerLabel.get(), std::string_view(text.data(), std::min(written.size, text.size())));
 }
 
 void Timer::expire() {

@@ -46,8 +46,6 @@ class Timer : public Component {
   Routine failedPanelLater();
 
   bool expired_ = false;
-  int shownMinutes_ = -1;
-  int shownSeconds_ = -1;
 };
 
 }  // namespace zq::Strikeframe

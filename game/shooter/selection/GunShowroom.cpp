@@ -1,9 +1,8 @@
 #include "game/shooter/selection/GunShowroom.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/economy/Labels.h"
 #include "game/flow/PrefKeys.h"
 #include "game/flow/Show.h"
 #include "game/shooter/levels/GunTags.h"
@@ -47,13 +46,9 @@ void showLockState(bool owned, const Ref<SceneObject>& lock, const Ref<SceneObje
   setShown(next, owned);
 }
 
-void showPrice(Text* label, int price) {
-  if (label) label->text = fmt::format("{} $", price);
-}
+void showPrice(Text* label, int price) { Labels::showNumber(label, price, "", " $"); }
 
-void showText(Text* label, const std::string& text) {
-  if (label) label->text = text;
-}
+void showText(Text* label, const std::string& text) { Labels::show(label, text); }
 
 bool buyGun(World& world, T_Money* wallet, int gun, int price) {
   PreferenceStore& prefs = world.prefs();

@@ -1,9 +1,8 @@
 #include "game/shooter/selection/T_Money.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/economy/Labels.h"
 
 namespace zq::Strikeframe {
 
@@ -18,7 +17,7 @@ void T_Money::awake() {
 }
 
 void T_Money::UpdateDisplay() {
-  if (Text* label = totalMoneyText.get()) label->text = fmt::format("{} $", totalMoney);
+  Labels::showNumber(totalMoneyText.get(), totalMoney, "", " $");
 }
 
 void T_Money::spend(int amount) {
