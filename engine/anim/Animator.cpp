@@ -195,7 +195,9 @@ void Animator::fireEvents(double from, double to) {
   const bool looping = data_->states[static_cast<std::size_t>(state_)].loop;
   const bool includeStart = justEntered_;
   justEntered_ = false;
-  clip->fireEvents(object(), from, to, looping, includeStart);
+  if (const ClipEvent* missed = clip->fireEvents(object(), from, to, looping, includeStart)) {
+    reportOnce(AnimationClip::describeMissed(*missed));
+  }
 }
 
 void Animator::pose() {
