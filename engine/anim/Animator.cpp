@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimatorIK.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -233,6 +234,16 @@ void Animator::update() {
   if (entries_ == entriesBefore) takeTransition();
   for (Value& v : values_) v.trigger = false;
   pose();
+  inverseKinematics();
+}
+
+void Animator::inverseKinematics() {
+  // By index: a hook may add components to the object.
+  const auto& components = object().components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component& c = *components[i];
+    if (auto* hook = dynamic_cast<AnimatorIK*>(&c); hook && c.enabled()) hook->onAnimatorIK(*this);
+  }
 }
 
 void Animator::describe(Describer<Animator>& d) {

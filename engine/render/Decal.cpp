@@ -1,22 +1,12 @@
 #include "engine/render/Decal.h"
 
-#include <glm/gtc/constants.hpp>
-
+#include "engine/core/Rotations.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 namespace zq {
 
-glm::quat Decal::facing(const glm::vec3& normal) {
-  const float length = glm::length(normal);
-  if (!(length > 0.0f)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-  const glm::vec3 n = normal / length;
-  const float d = n.z;  // dot((0, 0, 1), n)
-  if (d < -0.9999f) return glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
-  // Half-way quaternion: (1 + cos, sin x axis), normalised.
-  const glm::vec3 axis = glm::cross(glm::vec3(0.0f, 0.0f, 1.0f), n);
-  return glm::normalize(glm::quat(1.0f + d, axis.x, axis.y, axis.z));
-}
+glm::quat Decal::facing(const glm::vec3& normal) { return rotationBetween(glm::vec3(0.0f, 0.0f, 1.0f), normal); }
 
 SceneObject* Decal::place(World& world, const SceneTemplate& decal, const glm::vec3& point, const glm::vec3& normal,
                           SceneObject* surface) {
