@@ -52,17 +52,29 @@ constexpr std::array<std::string_view, 10> kPlainKillOrder = {guntag::Player2, g
                                                               guntag::Player8, guntag::Player9, guntag::Player10,
                                                               guntag::Player};
 
+// The rows' tags by number: every hit tests them all.
+const std::array<TagId, kHitRows.size()>& hitRowTags() {
+  static const std::array<TagId, kHitRows.size()> tags = [] {
+    std::array<TagId, kHitRows.size()> out{};
+    for (std::size_t i = 0; i < kHitRows.size(); ++i) out[i] = guntag::idOf(kHitRows[i].tag);
+    return out;
+  }();
+  return tags;
+}
+
 }  // namespace
 
 void Destructable::DeductHealth() {
   const World& w = world();
-  for (const HitRow& row : kHitRows) {
-    if (guntag::present(w, row.tag)) {
-      deductHealth = row.amount;
-      takeHit(row.amount);
+  const auto& rowTags = hitRowTags();
+  for (std::size_t i = 0; i < kHitRows.size(); ++i) {
+    if (guntag::present(w, rowTags[i])) {
+      deductHealth = kHitRows[i].amount;
+      takeHit(kHitRows[i].amount);
     }
   }
-  if (guntag::present(w, guntag::Player10)) deductHealth = kPlayer10Hit;
+  static const TagId player10 = guntag::idOf(guntag::Player10);
+  if (guntag::present(w, player10)) deductHealth = kPlayer10Hit;
   takeHit(deductHealth);
 }
 

@@ -6,13 +6,28 @@
 
 namespace zq::Strikeframe::guntag {
 
-SceneObject* find(const World& world, std::string_view tag) { return world.findWithTag(tag); }
+const std::array<TagId, 15>& ids() {
+  static const std::array<TagId, 15> numbers = [] {
+    std::array<TagId, 15> out{};
+    for (std::size_t i = 0; i < kAll.size(); ++i) out[i] = Tags::intern(kAll[i]);
+    return out;
+  }();
+  return numbers;
+}
+
+TagId idOf(std::string_view tag) {
+  const auto it = std::find(kAll.begin(), kAll.end(), tag);
+  return it == kAll.end() ? Tags::find(tag) : ids()[static_cast<std::size_t>(it - kAll.begin())];
+}
+
+SceneObject* find(const World& world, TagId tag) { return tag == kNoTag ? nullptr : world.findWithTag(tag); }
 
 bool isGunTag(std::string_view tag) { return std::find(kAll.begin(), kAll.end(), tag) != kAll.end(); }
 
 int plainGunNumber(const World& world) {
+  // kAll starts with the plain guns in their order.
   for (std::size_t i = 0; i < kPlain.size(); ++i) {
-    if (present(world, kPlain[i])) return static_cast<int>(i) + 1;
+    if (present(world, ids()[i])) return static_cast<int>(i) + 1;
   }
   return 0;
 }

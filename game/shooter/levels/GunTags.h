@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/Tags.h"
+
 namespace zq {
 class SceneObject;
 class World;
@@ -39,8 +41,15 @@ inline constexpr std::array<std::string_view, 15> kAll = {
     Player,  Player2, Player3,  Player4, Player5,       Player6,        Player7,       Player8,
     Player9, Player10, Snipers, SpecialPlayer, SpecialPlayer2, SpecialPlayer3, SpecialPlayer4};
 
+/// The gun tags' numbers (Tags.h), in the order of kAll.
+const std::array<TagId, 15>& ids();
+/// The number of a gun tag (kNoTag for another text).
+TagId idOf(std::string_view tag);
+
 /// An active object carrying `tag`, or null.
-SceneObject* find(const World& world, std::string_view tag);
+SceneObject* find(const World& world, TagId tag);
+inline SceneObject* find(const World& world, std::string_view tag) { return find(world, idOf(tag)); }
+inline bool present(const World& world, TagId tag) { return find(world, tag) != nullptr; }
 inline bool present(const World& world, std::string_view tag) { return find(world, tag) != nullptr; }
 /// True for one of the fifteen gun tags.
 bool isGunTag(std::string_view tag);

@@ -9,6 +9,7 @@
 #include "game/shooter/selection/DestroyGuns.h"
 #include "game/shooter/selection/MouseLook1.h"
 #include "game/shooter/selection/OnGunShift.h"
+#include "game/shooter/selection/SimpleSmoothMouseLook.h"
 #include "game/shooter/selection/SpecialVehicleLoader.h"
 #include "game/shooter/selection/SpecialVehicleSelect.h"
 #include "game/shooter/selection/T_Money.h"
@@ -45,6 +46,7 @@ void registerSelectionComponents() {
   r.add<T_Roof1>("T_Roof1");
   r.add<CustomButtons>("CustomButtons");
   r.add<UpgradeLoader>("UpgradeLoader");
+  r.add<SimpleSmoothMouseLook>("SimpleSmoothMouseLook");
   r.add<MouseLook1>("MouseLook1");
 }
 

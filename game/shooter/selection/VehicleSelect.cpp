@@ -1,6 +1,7 @@
 #include "game/shooter/selection/VehicleSelect.h"
 
 #include "engine/core/World.h"
+#include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/flow/Lists.h"
@@ -66,7 +67,12 @@ void VehicleSelect::setCarId(int gun) {
   Log::info("{}", ID);
 }
 
+void VehicleSelect::setMultiTouch(bool on) {
+  if (InputState* input = world().service<InputState>()) input->setMultiTouchEnabled(on);
+}
+
 void VehicleSelect::NextCar() {
+  setMultiTouch(false);
   for (int section : {kPlainSection, kSpecialSection}) {
     nextButton(section, true);
     previousButton(section, true);
@@ -90,6 +96,7 @@ void VehicleSelect::NextCar() {
 }
 
 void VehicleSelect::PrevCar() {
+  setMultiTouch(false);
   if (ID == gunlist::kFirstSpecial && specialGunIsActive) previousButton(kSpecialSection, false);
   if (ID == 0 && !specialGunIsActive) previousButton(kPlainSection, false);
   if (ID >= 1 && ID <= gunlist::kLastPlain) {
@@ -211,7 +218,7 @@ void VehicleSelect::UnlockingSplGuns1() {
   prefs.flush();
 }
 
-void VehicleSelect::EnableMultiTouch() {}
+void VehicleSelect::EnableMultiTouch() { setMultiTouch(true); }
 
 void VehicleSelect::describe(Describer<VehicleSelect>& d) {
   describePanel(d);

@@ -75,6 +75,8 @@ class VehicleSelect : public GunPanel {
   /// Writes `gun` under "CarID", takes the gun on show away and reads ID back.
   void setCarId(int gun);
   void playEnchant();
+  /// Stepping takes one finger at a time; EnableMultiTouch gives the others back.
+  void setMultiTouch(bool on);
   PopUpScript* popups() const;
 };
 

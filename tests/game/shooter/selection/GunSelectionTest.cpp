@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/input/InputState.h"
 #include "engine/render/QualitySettings.h"
 #include "game/shooter/selection/SpecialVehicleSelect.h"
 #include "game/shooter/selection/T_Money.h"
@@ -97,6 +98,11 @@ TEST_F(SelectionPanel, StepsShowEachGunAndCrossIntoTheSpecialGunsAtFourteen) {
   EXPECT_EQ(panel().ID, 17) << "the last gun stays";
   EXPECT_FALSE(shown("NextSpecial"));
   EXPECT_EQ(onlyGun()->tag(), "SpecialPlayer4");
+
+  const InputState& input = *t.world.service<InputState>();
+  EXPECT_FALSE(input.multiTouchEnabled()) << "stepping takes one finger at a time";
+  panel().EnableMultiTouch();
+  EXPECT_TRUE(input.multiTouchEnabled());
 }
 
 TEST_F(SelectionPanel, PreviousStopsAtGunZeroAndShowsItFree) {
