@@ -4,8 +4,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <memory>
 #include <string>
 
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/Animator.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/flow/PrefFlags.h"
 #include "game/shooter/selection/ColorPicker.h"
@@ -106,6 +111,27 @@ TEST_F(GunSelectionTest, TheUpgradeChoicesAreLookedUpOutsideTheGarageAndChecked)
   t.load(loader, "Garage");
   t.step();
   EXPECT_FLOAT_EQ(t.component<Strikeframe::UpgradeLoader>("Upgrades").chosenEnginePower, 0) << "not in the garage";
+}
+
+TEST_F(GunSelectionTest, ThePreviewDrawsItsGunOnTheRightControlKey) {
+  AnimationLibrary::of(t.world).addAnimationText("Draw", R"({"clips": {"Held": {"length": 1}},
+      "parameters": {"IsDraw": {"type": "bool", "default": true}, "DrawTrigger": "trigger"},
+      "states": [{"name": "Held", "clip": "Held"}]})");
+  auto owned = std::make_unique<ScriptedInput>();
+  ScriptedInput& script = *owned;
+  InputSystem::install(t.world).setSource(std::move(owned));
+  json preview = object("Preview", {{{"type", "CharacterAnimations"}}});
+  preview["children"] = {object("Model", {{{"type", "Animator"}, {"fields", {{"controller", "Draw"}}}}})};
+  load(scene(json::array({preview})));
+  Animator& animator = t.component<Animator>("Preview/Model");
+  EXPECT_FALSE(animator.getBool("IsDraw")) << "held lowered at start";
+  script.keyPress(t.world.time().frameCount() + 1, Key::LeftControl);
+  t.step(2);
+  EXPECT_EQ(animator.triggerCount("DrawTrigger"), 0);
+  script.keyPress(t.world.time().frameCount() + 1, Key::RightControl);
+  t.step(2);
+  EXPECT_EQ(animator.triggerCount("DrawTrigger"), 1);
+  EXPECT_TRUE(animator.getBool("IsDraw"));
 }
 
 TEST_F(GunSelectionTest, TheLookClampsKeepTheAngleAboutEachAxisInItsRange) {
