@@ -13,7 +13,7 @@ the shield shimmer as the player reappears.
 
 The grenade (template "Grenade", what the throwing weapon throws): a 0.16 m metal ball of
 0.4 kg with a 3 s fuse; 60 damage to everything within 5 m and a push of 120 N for one step
-(a loose 0.5 kg crate beside it leaves at about 5 m/s, one at the edge stays put).
+(a loose 0.5 kg crate beside it leaves at about 4.5 m/s, one at the edge stays put).
 """
 
 from course_kit import comp, obj, ref

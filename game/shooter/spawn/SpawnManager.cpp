@@ -125,6 +125,12 @@ void SpawnManager::Respawn() {
   ++respawnCount_;
 }
 
+int SpawnManager::respawnsIn(const World& world) {
+  int respawns = 0;
+  for (const SpawnManager* point : world.findObjectsOfType<SpawnManager>(true)) respawns += point->respawnCount();
+  return respawns;
+}
+
 void SpawnManager::describe(Describer<SpawnManager>& d) {
   d.field("shape", &SpawnManager::shape)
       .field("player", &SpawnManager::player)

@@ -81,6 +81,8 @@ class SpawnManager : public Component {
 
   /// Times this point brought the player back.
   int respawnCount() const { return respawnCount_; }
+  /// Times every point of the world brought a player back (the headless summary's count).
+  static int respawnsIn(const World& world);
 
   static void describe(Describer<SpawnManager>& d);
 

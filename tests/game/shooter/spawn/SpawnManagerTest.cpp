@@ -123,6 +123,7 @@ TEST_F(SpawnTest, OfTwoPointsTheFirstToRespawnWinsAndTheOtherLetsGo) {
     EXPECT_FALSE(panelShown());
   }
   EXPECT_EQ(otherPoint().respawnCount(), 2) << "a point without a panel respawns every death, not only the first";
+  EXPECT_EQ(SpawnManager::respawnsIn(t.world), 2);
   const glm::vec3 before = position();
   press(Key::R);
   frame();
