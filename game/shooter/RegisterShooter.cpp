@@ -6,6 +6,7 @@
 #include "game/shooter/levels/RegisterLevels.h"
 #include "game/shooter/selection/RegisterSelection.h"
 #include "game/shooter/player/FPController.h"
+#include "game/shooter/spawn/RegisterSpawn.h"
 #include "game/shooter/utility/Marking.h"
 
 namespace zq::Strikeframe {
@@ -18,6 +19,7 @@ void registerShooterComponents() {
   r.add<FPController>("FPController");
   registerLevelComponents();
   registerSelectionComponents();
+  registerSpawnComponents();
 }
 
 }  // namespace zq::Strikeframe
