@@ -58,8 +58,23 @@ INSTANTIATE_TEST_SUITE_P(
                       AdRun{"HomeFromPauseOffline", "TestCourse", "TestCourse-home-ad.json", true, nullptr, 0, 0, 0},
                       AdRun{"CurrencyWatched", "Garage", "Garage-currency.json", false, nullptr, 0, 1, 20},
                       AdRun{"CurrencyClosedEarly", "Garage", "Garage-currency-early-close.json", false, nullptr, 0, 0,
-                            0}),
+                            0},
+                      // "+10" and then the third skin's trial, each a rewarded video.
+                      AdRun{"SkinTrial", "Garage", "Garage-skin-trial.json", false, nullptr, 0, 2, 10}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HubAdvertRun, ASkinTrialLendsItsSkinForOneLevel) {
+  HeadlessOptions o;
+  o.contentDir = ZQ_CONTENT_DIR;
+  o.scene = "Garage";
+  o.inputFile = std::string(ZQ_CONTENT_DIR) + "/inputs/Garage-skin-trial.json";
+  o.memoryOnlySave = true;
+  o.printPrefs = true;
+  const auto summary = runHeadless(o);
+  EXPECT_EQ(summary["prefs"]["Ball_mat"], 3) << summary.dump();
+  EXPECT_EQ(summary["prefs"]["TRY_ONCE"], 1);
+  EXPECT_EQ(summary["prefs"]["IsToGet_10_Clicked"], 1);
+}
 
 // The ball's paid helps in the test course: the revive offer's advert and the shield.
 struct BallRun {

@@ -499,6 +499,8 @@ ads_flow = next(c for c in find(day_objects, "ads")["components"] if c["type"] =
 ads_flow["fields"] = {"LoadingScreen": ref("loadingScreen"), "AdHelperImageScreen": ref("adHelper"),
                       "TotalScores": [ref("completeWallet")]}
 find(day_objects, "canvas")["children"] += ad_screens
+# Banner remnants the play scene still carries; they do nothing.
+find(day_objects, "ads")["components"] += [comp("bannerDestroy"), comp("IntAd")]
 write_scene("Day_Car", fit_meshes_to_boxes(day_objects), templates=[SPLASH_TEMPLATE])
 
 print("wrote", ", ".join(f"{n} ({f} frames to win)" for n, f in lengths.items()))

@@ -7,6 +7,8 @@
 - TestCourse-revive-close.json: the same, closing the video early: health stays 1.
 - TestCourse-shield.json: Shield with 10 diamonds offers diamonds, the diamond advert pays 10,
   the shield is bought with the 20 and the ball rolls into the hammer while it is up.
+- Garage-skin-trial.json: in the hub, the terms accepted, the skin screen's "+10" advert
+  watched, then the third skin's trial advert: the preview ball wears skin 3 for one level.
 - Day_Car-level-end-advert.json: the play scene's first level won, the level-end advert
   watched in its first seconds (+50 diamonds), then Continue with its interstitial.
 
@@ -63,7 +65,13 @@ LEVEL_END = [{"frame": 5, "type": "keyDown", "key": "W"}, {"frame": 300, "type":
              press(PANEL + 20, "RewardAdButton"), press(PANEL + 20 + VIDEO, "AdClose"),
              press(PANEL + 40 + VIDEO, "ContinueButton"), press(PANEL + 40 + VIDEO + 170, "AdClose")]
 
-SCRIPTS = {"TestCourse-revive": revive(VIDEO), "TestCourse-revive-close": revive(EARLY_CLOSE),
+# The hub's terms alert answers first; the skin screen opens from the economy row.
+HUB_WATCH = 150
+SKIN_TRIAL = [press(10, "AlertButton1"), press(100, "CustomizeButton"), press(HUB_WATCH, "DiamondsAdButton"),
+              press(HUB_WATCH + VIDEO, "AdClose"), press(HUB_WATCH + VIDEO + 10, "RefillCongPopUpOk"),
+              press(HUB_WATCH + GAP, "Skin3Try"), press(HUB_WATCH + GAP + VIDEO, "AdClose")]
+
+SCRIPTS = {"Garage-skin-trial": SKIN_TRIAL, "TestCourse-revive": revive(VIDEO), "TestCourse-revive-close": revive(EARLY_CLOSE),
            "TestCourse-shield": SHIELD, "Day_Car-level-end-advert": LEVEL_END}
 
 for name, events in SCRIPTS.items():
