@@ -792,7 +792,8 @@ TEST_F(Ball, ASceneWithoutItsOptionalPartsStillPlays) {
 // advert back-end.
 class PaidHelps : public Ball {
  protected:
-  void loadWithPopups(const std::string& name = "Level1", bool online = true) {
+  void loadWithPopups(const std::string& name = "Level1", bool online = true, bool handler = true,
+                      bool popupService = true) {
     setup.loadContent(ZQ_CONTENT_DIR);
     Device::of(t.world).setNetworkReachable(online);
     SceneOptions o;
@@ -800,9 +801,10 @@ class PaidHelps : public Ball {
                        {"components",
                         {{{"type", "Canvas"}},
                          {{"type", "PopupKit"},
-                          {"fields", {{"popups", {"popups/RewardInitPopUp", "popups/Health", "popups/RefillHealth"}}}}},
-                         {{"type", "PopUpScript"}}}}});
-    o.extra.push_back({{"name", "Ads"}, {"components", {{{"type", "AdsHandler"}}, {{"type", "AdCallRefScene2"}}}}});
+                          {"fields", {{"popups", {"popups/RewardInitPopUp", "popups/Health", "popups/RefillHealth"}}}}}}}});
+    if (popupService) o.extra.push_back({{"name", "PopupService"}, {"components", {{{"type", "PopUpScript"}}}}});
+    o.extra.push_back({{"name", "Ads"}, {"components", {{{"type", "AdCallRefScene2"}}}}});
+    if (handler) o.extra.push_back({{"name", "Handler"}, {"components", {{{"type", "AdsHandler"}}}}});
     load(o, name);
   }
   int shows(const std::string& popup) {
@@ -843,6 +845,30 @@ TEST_F(PaidHelps, ATrapHitToOneHealthOffersTheRefillThroughTheScenesPopupService
   EXPECT_EQ(shows("RewardInitPopUp"), 1);
   EXPECT_EQ(ball().countBattery, 1);
 }
+
+struct MissingService {
+  const char* name;
+  bool handler, popupService;
+  const char* warning;
+};
+
+class RefillOfferWithout : public PaidHelps, public ::testing::WithParamInterface<MissingService> {};
+
+TEST_P(RefillOfferWithout, WarnsAndOpensNothing) {
+  const MissingService& c = GetParam();
+  loadWithPopups("Level1", true, c.handler, c.popupService);
+  ball().health = 2;
+  touch("Spear");
+  t.run(0.3f);
+  EXPECT_EQ(ball().health, 1);
+  EXPECT_EQ(shows("RewardInitPopUp") + shows("Health"), 0);
+  EXPECT_EQ(t.logs.count(c.warning), 1u) << t.logs.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene, RefillOfferWithout,
+                         ::testing::Values(MissingService{"AdsHandler", false, true, "no AdsHandler"},
+                                           MissingService{"PopUpScript", true, false, "no PopUpScript"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaidHelps, ABatteryRewardAtOneHealthGivesThreeAndTheIconsFollowNextFrame) {
   loadWithPopups();
