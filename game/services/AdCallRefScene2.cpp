@@ -28,20 +28,7 @@ void AdCallRefScene2::UpdateCoinValue() {
   for (const Ref<Text>& label : TotalScores) Labels::showNumber(label.get(), diamonds);
 }
 
-void AdCallRefScene2::ShowRewardAd(const std::string& type) {
-  const std::optional<RewardAdType> parsed = parseRewardAdType(type);
-  if (!parsed) {
-    Log::error("AdCallRefScene2: '{}' names no reward type; no advert", type);
-    return;
-  }
-  AdsHandler* handler = AdsHandler::instance.get();
-  if (!handler) {
-    Log::warning("AdCallRefScene2: no AdsHandler in the scene; reward type '{}' not recorded", type);
-    return;
-  }
-  handler->CurrentRewardType = *parsed;
-  handler->ShowRewardedStubAd();
-}
+void AdCallRefScene2::ShowRewardAd(const std::string& type) { AdsHandler::showOlderScheme("AdCallRefScene2", type); }
 
 void AdCallRefScene2::OnUserEarnedReward() {
   AdsHandler* handler = AdsHandler::instance.get();

@@ -114,19 +114,7 @@ void AdReference::OnUserHasEarnedReward() {
 }
 
 void AdReference::ShowRewardAd(const std::string& type) {
-  const std::optional<RewardAdType> parsed = parseRewardAdType(type);
-  if (!parsed) {
-    Log::error("AdReference: '{}' names no reward type; no advert", type);
-    return;
-  }
-  AdsHandler* handler = AdsHandler::instance.get();
-  if (!handler) {
-    Log::warning("AdReference: no AdsHandler in the scene; reward type '{}' not recorded", type);
-    return;
-  }
-  handler->CurrentRewardType = *parsed;
-  handler->ShowRewardedStubAd();
-  Log::info("Showing Reward ad");
+  if (AdsHandler::showOlderScheme("AdReference", type)) Log::info("Showing Reward ad");
 }
 
 void AdReference::ButtonBackToHome() { startRoutine(backToHome(levelsPageScreen)); }

@@ -14,6 +14,19 @@
 namespace zq {
 namespace {
 
+/// A headless run of a shipped script on a save kept in memory; `adNetwork` null: the shipped
+/// network.
+HeadlessOptions scripted(const char* scene, const char* script, bool offline = false, const char* adNetwork = nullptr) {
+  HeadlessOptions o;
+  o.contentDir = ZQ_CONTENT_DIR;
+  o.scene = scene;
+  o.inputFile = std::string(ZQ_CONTENT_DIR) + "/inputs/" + script;
+  o.memoryOnlySave = true;
+  o.offline = offline;
+  if (adNetwork) o.adNetworkFile = std::string(ZQ_CONTENT_DIR) + "/services/" + adNetwork;
+  return o;
+}
+
 struct AdRun {
   const char* name;
   const char* scene;
@@ -29,15 +42,8 @@ class AdvertRun : public ::testing::TestWithParam<AdRun> {};
 
 TEST_P(AdvertRun, PlaysToItsEndWithoutErrors) {
   const AdRun& c = GetParam();
-  HeadlessOptions o;
-  o.contentDir = ZQ_CONTENT_DIR;
-  o.scene = c.scene;
-  o.inputFile = std::string(ZQ_CONTENT_DIR) + "/inputs/" + c.script;
-  o.memoryOnlySave = true;
-  o.offline = c.offline;
-  if (c.adNetwork) o.adNetworkFile = std::string(ZQ_CONTENT_DIR) + "/services/" + c.adNetwork;
   LogCapture logs;
-  const auto summary = runHeadless(o);
+  const auto summary = runHeadless(scripted(c.scene, c.script, c.offline, c.adNetwork));
   ASSERT_FALSE(summary.contains("error")) << summary.dump();
   EXPECT_EQ(summary["scene"], "Garage") << "the home menu, build index 0";
   EXPECT_EQ(summary["ads"]["interstitials"], c.interstitials) << summary.dump();
@@ -64,11 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HubAdvertRun, ASkinTrialLendsItsSkinForOneLevel) {
-  HeadlessOptions o;
-  o.contentDir = ZQ_CONTENT_DIR;
-  o.scene = "Garage";
-  o.inputFile = std::string(ZQ_CONTENT_DIR) + "/inputs/Garage-skin-trial.json";
-  o.memoryOnlySave = true;
+  HeadlessOptions o = scripted("Garage", "Garage-skin-trial.json");
   o.printPrefs = true;
   const auto summary = runHeadless(o);
   EXPECT_EQ(summary["prefs"]["Ball_mat"], 3) << summary.dump();
@@ -91,15 +93,8 @@ class BallAdvertRun : public ::testing::TestWithParam<BallRun> {};
 
 TEST_P(BallAdvertRun, PlaysToItsEndWithoutErrors) {
   const BallRun& c = GetParam();
-  HeadlessOptions o;
-  o.contentDir = ZQ_CONTENT_DIR;
-  o.scene = "TestCourse";
-  o.inputFile = std::string(ZQ_CONTENT_DIR) + "/inputs/" + c.script;
-  o.memoryOnlySave = true;
-  o.offline = c.offline;
-  if (c.adNetwork) o.adNetworkFile = std::string(ZQ_CONTENT_DIR) + "/services/" + c.adNetwork;
   LogCapture logs;
-  const auto summary = runHeadless(o);
+  const auto summary = runHeadless(scripted("TestCourse", c.script, c.offline, c.adNetwork));
   ASSERT_FALSE(summary.contains("error")) << summary.dump();
   EXPECT_EQ(summary["health"], c.health) << summary.dump();
   EXPECT_EQ(summary["ads"]["rewards"], c.rewards) << summary.dump();
@@ -119,10 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlaySceneAdvertRun, TheLevelEndAdvertPaysFiftyAndContinueShowsOneInterstitial) {
   test::TempFolder save;
-  HeadlessOptions o;
-  o.contentDir = ZQ_CONTENT_DIR;
-  o.scene = "Day_Car";
-  o.inputFile = std::string(ZQ_CONTENT_DIR) + "/inputs/Day_Car-level-end-advert.json";
+  HeadlessOptions o = scripted("Day_Car", "Day_Car-level-end-advert.json");
+  o.memoryOnlySave = false;
   o.saveDir = save.path();
   LogCapture logs;
   const auto summary = runHeadless(o);
