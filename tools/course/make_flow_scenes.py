@@ -304,7 +304,9 @@ garage_ui = [
     text("wallet", 1130, 645, 120, 54, "0", 34, WHITE, LEFT),
     text("listHeader", 40, 580, 320, 50, "Levels", 32, GOLD, LEFT),
 ] + level_rows + [
-    button("playLevel", "PlayLevelButton", 40, 40, 320, 90, "Play", [call("list", "LevelSelect", "SelectLevelNow")],
+    # The home menu's advert counters ride beside its navigation buttons.
+    button("playLevel", "PlayLevelButton", 40, 40, 320, 90, "Play",
+           [call("hubEconomy", "AdReference", "ShowAdAfterLevelSelection"), call("list", "LevelSelect", "SelectLevelNow")],
            sprite="button_green", size=40, extra=[comp("NextScene")]),
     text("turnHint", 480, 130, 320, 34, "Drag to turn the ball", 22, SOFT),
     joystick("turnStick", "TurnStick", "VJForAngle", 490, 60, 300, 60, pivot=(0, 0)),
@@ -317,7 +319,8 @@ garage_ui = [
                                                            set_active("gunRelay", True)], sprite="button", size=24),
     button("rate", "RateButton", 1120, 90, 120, 60, "Rate us", [call("manager", "GameManager", "PressRateBtn")],
            sprite="button_orange", size=24),
-    button("garageBack", "BackButton", 990, 20, 250, 60, "Back", [call("manager", "MainMenu", "LoadLevel", "StartMenu")],
+    button("garageBack", "BackButton", 990, 20, 250, 60, "Back",
+           [call("hubEconomy", "AdReference", "ShowAdAtLevelsToHome"), call("manager", "MainMenu", "LoadLevel", "StartMenu")],
            sprite="button_grey", size=26),
     obj("adNotice", "AdNotice", active=False, comps=[rect(390, 300, 500, 120), image((0, 0, 0, 0.8), "panel")],
         children=[obj("adNoticeText", "Text", comps=[rect(0, 0, 500, 120), label("An advert may show first", 30)])]),
