@@ -334,6 +334,7 @@ TEST_F(ContentCheck, AssetFilesDuplicateIdsAndNamesThatLoadNothing) {
   write("assets/ammo/Light.json", R"({"type": "CheckedAmmo", "fields": {"id": "a1", "damage": 5}})");
   write("assets/ammo/Heavy.json", R"({"type": "CheckedAmmo", "fields": {"id": "a1", "damage": 9}})");
   write("assets/ammo/Odd.json", R"({"type": "CheckedAmmo", "fields": {"damage": "x"}})");
+  write("assets/ammo/Nameless.json", R"({"type": "CheckedAmmo", "fields": {"damage": 1}})");
   write("assets/Pistol.json", R"({"type": "CheckedGunData", "fields": {"ammo": "ammo/Light"}})");
   write("assets/Rifle.json", R"({"type": "CheckedGunData", "fields": {"ammo": "ammo/Medium"}})");
   write("templates/Drop.json", R"({"name": "Drop", "object": {"name": "Drop",
@@ -346,11 +347,12 @@ TEST_F(ContentCheck, AssetFilesDuplicateIdsAndNamesThatLoadNothing) {
   expectExactly(report, {
       {path("assets/ammo/Light.json"), "", "CheckedAmmo.id", "id \"a1\" is also used by " + path("assets/ammo/Heavy.json")},
       {path("assets/ammo/Odd.json"), "", "", "CheckedAmmo.damage: "},
+      {path("assets/ammo/Nameless.json"), "", "CheckedAmmo.id", "the id is not set"},
       {path("assets/Rifle.json"), "", "CheckedGunData.ammo", "no asset 'ammo/Medium' (assets/ammo/Medium.json)"},
       {path("templates/Drop.json"), "Drop", "CheckedGun.ammo", "asset 'Pistol' is a CheckedGunData, not a CheckedAmmo"},
       {path("scenes/Level.json"), "Lost", "CheckedGun.ammo", "no asset 'ammo/Lost'"},
   });
-  EXPECT_EQ(report.summary(), "content check: 1 scenes, 1 templates, 5 assets, 5 problems");
+  EXPECT_EQ(report.summary(), "content check: 1 scenes, 1 templates, 6 assets, 6 problems");
 }
 
 }  // namespace
