@@ -178,7 +178,9 @@ AssetTypes checkAssetFiles(const fs::path& contentDir, const SceneLoader::Templa
     loaded.push_back(Loaded{file.string(), doc.value("fields", nlohmann::json::object()), type});
     if (type->idField.empty()) continue;
     const nlohmann::json id = type->field(type->idField)->write(*parsed.asset);
-    if (auto [it, added] = ids.emplace(std::pair(type->name, id.dump()), file.string()); !added) {
+    if (id.is_null() || id == "") {
+      report.problems.push_back(LoadError{file.string(), "", type->name + "." + type->idField, "the id is not set"});
+    } else if (auto [it, added] = ids.emplace(std::pair(type->name, id.dump()), file.string()); !added) {
       report.problems.push_back(LoadError{file.string(), "", type->name + "." + type->idField,
                                           "id " + id.dump() + " is also used by " + it->second});
     }
