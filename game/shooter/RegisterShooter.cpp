@@ -5,6 +5,7 @@
 #include "game/shooter/input/StandaloneController.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/utility/Marking.h"
+#include "game/shooter/weapons/RegisterWeapons.h"
 
 namespace zq::Strikeframe {
 
@@ -14,6 +15,7 @@ void registerShooterComponents() {
   r.add<StandaloneController>("StandaloneController");
   r.add<Utility::Marking>("Marking");
   r.add<FPController>("FPController");
+  registerWeaponComponents();
 }
 
 }  // namespace zq::Strikeframe
