@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/shooter/input/InputAdapter.h"
 #include "game/shooter/input/StandaloneController.h"
+#include "game/shooter/inventory/RegisterInventory.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/utility/Marking.h"
 
@@ -14,6 +15,7 @@ void registerShooterComponents() {
   r.add<StandaloneController>("StandaloneController");
   r.add<Utility::Marking>("Marking");
   r.add<FPController>("FPController");
+  registerInventoryComponents();
 }
 
 }  // namespace zq::Strikeframe
