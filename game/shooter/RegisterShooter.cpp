@@ -6,6 +6,7 @@
 #include "game/shooter/inventory/RegisterInventory.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/utility/Marking.h"
+#include "game/shooter/weapons/RegisterWeapons.h"
 
 namespace zq::Strikeframe {
 
@@ -15,6 +16,7 @@ void registerShooterComponents() {
   r.add<StandaloneController>("StandaloneController");
   r.add<Utility::Marking>("Marking");
   r.add<FPController>("FPController");
+  registerWeaponComponents();
   registerInventoryComponents();
 }
 

@@ -121,6 +121,7 @@ class WeaponAttackSystem : public Component {
   double dryStart = -1.0;
   bool levelFailedShown = false;
   bool refillShown = false;
+  bool warnedNoBody = false;
 };
 
 }  // namespace zq::Strikeframe

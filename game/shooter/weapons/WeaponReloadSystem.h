@@ -52,6 +52,8 @@ class WeaponReloadSystem : public Component {
 
   void start() override;
   void update() override;
+  /// Putting the weapon away cuts a reload short: it ends without filling the magazine.
+  void onDisable() override { isReloading = false; }
 
   static void describe(Describer<WeaponReloadSystem>& d);
 

@@ -2,16 +2,21 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
+#include "engine/render/Decal.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
@@ -66,6 +71,7 @@ struct Candidate {
   int mesh;
   int material;
   bool seeThrough;
+  bool decal;
 };
 
 void setUniform(int location, const glm::mat4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
@@ -85,13 +91,14 @@ struct GlRenderer::Impl {
   ShadowMap shadowMap;
   SceneTarget target;
   PostChain post;
+  SceneTarget scaled;  // the last post pass's output when the frame is scaled into the window
   unsigned instanceBuffer = 0, particleBuffer = 0, particleVao = 0, emptyVao = 0;
   std::size_t instanceCapacity = 0, particleCapacity = 0;
   int maxSamples = 0;
 
   // Reused every frame.
   std::vector<Candidate> candidates;
-  InstanceBatcher shadowBatches, opaqueBatches, seeThroughBatches;
+  InstanceBatcher shadowBatches, opaqueBatches, decalBatches, seeThroughBatches;
   std::vector<InstanceData> frameInstances;
   std::vector<Billboard> billboards;      // covering particles, then ...
   std::vector<Billboard> glowBillboards;  // ... particles that add light
@@ -101,6 +108,27 @@ struct GlRenderer::Impl {
 
   FrameStats stats;
   glm::ivec2 lastSize{0};
+
+  glm::ivec2 lastRenderSize{0};
+  mutable SceneTarget screenshot;  // the window's picture brought back to the entry's size
+
+  // Where a frame of `size` shows in the window: as large as fits with its aspect kept.
+  static std::pair<glm::ivec2, glm::ivec2> shownRect(glm::ivec2 size, glm::ivec2 window) {
+    const float scale = std::min(static_cast<float>(window.x) / static_cast<float>(size.x),
+                                 static_cast<float>(window.y) / static_cast<float>(size.y));
+    const glm::ivec2 shown(glm::round(glm::vec2(size) * scale));
+    return {(window - shown) / 2, shown};
+  }
+  static void scaleIntoWindow(unsigned image, glm::ivec2 size, glm::ivec2 window) {
+    const auto [from, shown] = shownRect(size, window);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.x, window.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, image);
+    glBlitFramebuffer(0, 0, size.x, size.y, from.x, from.y, from.x + shown.x, from.y + shown.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+  }
   bool rendered = false;
   bool warnedNoCamera = false;
   bool warnedSamples = false;
@@ -109,6 +137,7 @@ struct GlRenderer::Impl {
   bool init(const std::string& contentDir);
   void gather(World& world);
   void gatherObject(SceneObject& o);
+  void gatherDecal(const Decal& decal);
   void sortIntoPasses(const Frustum& camera, const Frustum* shadowVolume);
   void upload(unsigned buffer, std::size_t& capacity, const void* data, std::size_t bytes);
   void drawBatches(const InstanceBatcher& batches, bool withMaterials, int& counter);
@@ -207,7 +236,9 @@ void GlRenderer::Impl::gatherObject(SceneObject& o) {
                                     glm::length(glm::vec3(model[2]))});
       const glm::vec3 centre = glm::vec3(model * glm::vec4(bounds.centre, 1.0f));
       candidates.push_back({{model, colour}, centre, bounds.radius * scale, (view * glm::vec4(centre, 1.0f)).z, look.mesh,
-                            look.material, colour.a < 1.0f});
+                            look.material, colour.a < 1.0f, false});
+    } else if (auto* decal = dynamic_cast<Decal*>(c.get())) {
+      gatherDecal(*decal);
     } else if (auto* effect = dynamic_cast<ParticleEffect*>(c.get())) {
       if (effect->particles().empty()) continue;
       const ParticleLook* look = assets.library().particles(effect->preset);
@@ -230,11 +261,34 @@ void GlRenderer::Impl::gatherObject(SceneObject& o) {
   }
 }
 
+void GlRenderer::Impl::gatherDecal(const Decal& decal) {
+  const ResolvedLook look = assets.resolve(decal);
+  const glm::vec4 colour = assets.material(look.material).color * decal.color;
+  if (colour.a <= 0.0f || decal.size.x <= 0.0f || decal.size.y <= 0.0f) return;
+  // The built-in plane faces +Y; the decal faces its object's +Z. Position and rotation only:
+  // the size stays in metres on a scaled surface.
+  const Transform& t = decal.transform();
+  glm::mat4 model = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+  model = glm::rotate(model, glm::half_pi<float>(), glm::vec3(1.0f, 0.0f, 0.0f));
+  model = glm::scale(model, glm::vec3(decal.size.x, 1.0f, decal.size.y));
+  const glm::vec3 centre = t.position();
+  const float radius = 0.5f * glm::length(decal.size);
+  candidates.push_back({{model, colour}, centre, radius, (view * glm::vec4(centre, 1.0f)).z, look.mesh, look.material,
+                        true, true});
+}
+
 void GlRenderer::Impl::sortIntoPasses(const Frustum& camera, const Frustum* shadowVolume) {
   shadowBatches.clear();
   opaqueBatches.clear();
   seeThroughBatches.clear();
+  decalBatches.clear();
   for (const Candidate& c : candidates) {
+    if (c.decal) {
+      if (camera.intersectsSphere(c.centre, c.radius)) {
+        decalBatches.add(InstanceBatcher::meshMaterialOrder(c.mesh, c.material, c.viewDepth), c.mesh, c.material, c.instance);
+      }
+      continue;  // marks cast no shadow
+    }
     if (c.seeThrough) {
       if (camera.intersectsSphere(c.centre, c.radius)) {
         seeThroughBatches.add(InstanceBatcher::backToFrontOrder(c.viewDepth, c.mesh, c.material), c.mesh, c.material,
@@ -252,6 +306,7 @@ void GlRenderer::Impl::sortIntoPasses(const Frustum& camera, const Frustum* shad
   frameInstances.clear();
   shadowBatches.build(frameInstances);
   opaqueBatches.build(frameInstances);
+  decalBatches.build(frameInstances);
   seeThroughBatches.build(frameInstances);
 }
 
@@ -430,21 +485,24 @@ bool GlRenderer::ready() const { return impl_->ready; }
 
 FrameStats GlRenderer::lastFrameStats() const { return impl_->stats; }
 
-void GlRenderer::render(World& world, glm::ivec2 size) {
+void GlRenderer::render(World& world, glm::ivec2 window, glm::ivec2 size) {
   Impl& r = *impl_;
   r.stats = {};
-  if (!r.ready || size.x <= 0 || size.y <= 0) return;
+  if (!r.ready || size.x <= 0 || size.y <= 0 || window.x <= 0 || window.y <= 0) return;
+  const bool scaling = size != window;
   QualitySettings& quality = QualitySettings::of(world);
   r.assets.setTextureLimit(quality.textureLimit);
   r.setState();
-  r.lastSize = size;
+  r.lastSize = window;
+  r.lastRenderSize = size;
   r.rendered = true;
 
   const Camera* camera = Camera::rendering(world);
   if (!camera) {
     if (!r.warnedNoCamera) Log::warning("renderer: the scene has no enabled camera; drawing black");
     r.warnedNoCamera = true;
-    r.target.begin(size, 0, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.x, window.y);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
@@ -470,7 +528,7 @@ void GlRenderer::render(World& world, glm::ivec2 size) {
   }
 
   const PostEffects effects = r.effectsOf(*camera, sun, aspect);
-  r.target.begin(size, r.sampleCount(quality.antiAliasing), effects.any());
+  r.target.begin(size, r.sampleCount(quality.antiAliasing), effects.any() || scaling);
   const glm::vec4 background = camera->background;
   glClearColor(background.r, background.g, background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -484,19 +542,32 @@ void GlRenderer::render(World& world, glm::ivec2 size) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glUseProgram(r.lit.id());
+  // Decals lie on opaque surfaces: pulled towards the camera, they win the depth test against
+  // the surface they sit on and lose it to anything in front.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  r.drawBatches(r.decalBatches, true, r.stats.sceneDrawCalls);
+  glDisable(GL_POLYGON_OFFSET_FILL);
   r.drawBatches(r.seeThroughBatches, true, r.stats.sceneDrawCalls);
   glDisable(GL_CULL_FACE);
   r.drawParticles(viewProjection);
-  r.stats.instances = static_cast<int>(r.opaqueBatches.size() + r.seeThroughBatches.size());
+  r.stats.instances = static_cast<int>(r.opaqueBatches.size() + r.decalBatches.size() + r.seeThroughBatches.size());
 
   r.target.finish();
+  unsigned finalImage = r.target.framebuffer();
   if (effects.any()) {
-    const int passes = r.post.draw(effects, r.target.colorTexture(), r.target.depthTexture(), size);
+    unsigned output = 0;
+    if (scaling) {
+      r.scaled.begin(size, 0, true);
+      output = finalImage = r.scaled.framebuffer();
+    }
+    const int passes = r.post.draw(effects, r.target.colorTexture(), r.target.depthTexture(), size, output);
     r.stats.postPasses = passes;
     r.stats.drawCalls += passes;
   }
+  if (scaling) r.scaleIntoWindow(finalImage, size, window);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, size.x, size.y);
+  glViewport(0, 0, window.x, window.y);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
@@ -509,11 +580,23 @@ bool GlRenderer::readPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) c
   const Impl& r = *impl_;
   if (!r.ready || !r.rendered) return false;
   size = r.lastSize;
+  unsigned source = 0;
+  if (r.lastRenderSize != r.lastSize) {
+    // A scaled frame is read at the size it was drawn at, with what was drawn over it since.
+    const auto [from, shown] = Impl::shownRect(r.lastRenderSize, r.lastSize);
+    size = r.lastRenderSize;
+    r.screenshot.begin(size, 0, true);
+    source = r.screenshot.framebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBlitFramebuffer(from.x, from.y, from.x + shown.x, from.y + shown.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+  }
   const std::size_t row = static_cast<std::size_t>(size.x) * 4;
   rgba.resize(row * static_cast<std::size_t>(size.y));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   // GL reads the bottom row first.
   std::vector<std::uint8_t> swap(row);
   for (int y = 0; y < size.y / 2; ++y) {
