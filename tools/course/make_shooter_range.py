@@ -34,6 +34,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from course_kit import box, comp, image, inst, mesh, obj, rect, ref  # noqa: E402
+import shooter_inventory  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 
@@ -174,6 +175,8 @@ def write(path, data, indent=1):
         f.write("\n")
     print("wrote", path)
 
+
+objects += shooter_inventory.objects(shooter_inventory.add_to_player(player, os.path.join(ROOT, "content", "assets")))
 
 write("content/scenes/ShooterRange.json", {"objects": objects})
 write("content/templates/ShooterPlayer.json", player)
