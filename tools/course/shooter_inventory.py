@@ -51,27 +51,29 @@ def health_bar():
              sizeDelta=[0, 0]),
         comp("Image", color=[0.85, 0.2, 0.2, 1], raycastTarget=False)])
     return obj("healthBar", "HealthBar", comps=[
-        rect(30, 80, 260, 18), comp("Image", color=SHADE),
+        rect(14, 64, 262, 18), comp("Image", color=SHADE),
         comp("Scrollbar", size=1, interactable=False, handleRect=ref("healthBarFill"))], children=[handle])
 
 
 def hud():
-    """The player's canvas: the crosshair in the middle, health lower left, the weapon and its
-    counts lower right, messages at the top, the pickup hint under the crosshair."""
+    """The player's canvas: the crosshair in the middle, health upper left, the weapon and its
+    counts upper right (the touch controls have the lower corners), messages at the top
+    between them, the pickup hint under the crosshair."""
     crosshair = obj("crosshair", "Crosshair", comps=[
         rect(0, 0, 80, 80, (0.5, 0.5), (0.5, 0.5)),
         comp("Crosshair", inventory=ref("player"), up=ref("crossUp"), down=ref("crossDown"),
              left=ref("crossLeft"), right=ref("crossRight"), crosshairParam=CROSSHAIR)],
         children=[crosshair_bar("crossUp", 0, 14, 3, 12), crosshair_bar("crossDown", 0, -14, 3, 12),
                   crosshair_bar("crossLeft", -14, 0, 12, 3), crosshair_bar("crossRight", 14, 0, 12, 3)])
-    weapon = obj("weaponPanel", "WeaponPanel", comps=[rect(-330, 20, 310, 130, (1, 0)), comp("Image", color=SHADE)],
+    weapon = obj("weaponPanel", "WeaponPanel", comps=[rect(-330, -150, 310, 130, (1, 1)), comp("Image", color=SHADE)],
                  children=[label("bulletCountText", 150, 50, 90, 60, "--", 44, align=5),
                            label("clipCountText", 245, 56, 60, 40, "----", 24),
                            label("weaponNameText", 12, 8, 290, 36, "Hands", 24),
                            obj("weaponImage", "WeaponImage", comps=[
-                               rect(12, 48, 120, 60), comp("Image", color=[1, 1, 1, 0.9], raycastTarget=False)])])
-    health = obj("healthPanel", "HealthPanel", comps=[rect(20, 20, 290, 100), comp("Image", color=SHADE)],
-                 children=[label("healthCountText", 10, 10, 120, 40, "", 30), health_bar()])
+                               rect(12, 48, 120, 60), comp("Image", color=[1, 1, 1, 0.35], raycastTarget=False)])])
+    # Health starts full; the HUD writes it from its first change on.
+    health = obj("healthPanel", "HealthPanel", comps=[rect(20, -120, 290, 100, (0, 1)), comp("Image", color=SHADE)],
+                 children=[label("healthCountText", 14, 14, 120, 40, "100%", 30), health_bar()])
     message = obj("messagePanel", "MessagePanel", active=False, comps=[
         rect(-300, -110, 600, 70, (0.5, 1)), comp("Image", color=SHADE)],
         children=[label("messageText", 0, 0, 600, 70, "", 30, align=4)])
