@@ -49,6 +49,9 @@ void WeaponAttackSystem::start() {
   }
   if (!weaponReloadSystem) Log::error("WeaponAttackSystem on '{}': no WeaponReloadSystem on the object; it cannot fire", self.path());
   if (!attackPoint) Log::error("WeaponAttackSystem on '{}': no attackPoint; it cannot fire", self.path());
+  if (attackType == AttackType::RayCast && rayBullet.empty()) {
+    Log::error("WeaponAttackSystem on '{}': no rayBullet; its shots hit nothing", self.path());
+  }
   if (attackType != AttackType::RayCast && !bullet) {
     Log::error("WeaponAttackSystem on '{}': no bullet template to launch or throw", self.path());
   }
@@ -147,16 +150,17 @@ void WeaponAttackSystem::ScatterMuzzle(float variance) {
 
 void WeaponAttackSystem::RayCastAttack() {
   PhysicsWorld* physics = world().service<PhysicsWorld>();
-  if (!physics) return;
+  const Strikeframe::RayBullet* ammo = rayBullet.get(world());
+  if (!physics || !ammo) return;
   Transform& muzzle = attackPoint->transform();
-  const int rays = rayBullet.numberbullet;
+  const int rays = ammo->numberbullet;
   for (int i = 0; i < rays; ++i) {
-    if (rays > 1) ScatterMuzzle(rayBullet.variance);
+    if (rays > 1) ScatterMuzzle(ammo->variance);
     const glm::vec3 forward = muzzle.forward();
     RaycastHit hit;
     if (!physics->raycast(muzzle.position(), forward, hit, attackRange)) continue;
-    WeaponHit::OnRay(world(), hit, rayBullet.bulletHitEffects, audioSource.get());
-    SendDamage(hit, rayBullet.damage);
+    WeaponHit::OnRay(world(), hit, ammo->bulletHitEffects, audioSource.get());
+    SendDamage(hit, ammo->damage);
     if (RigidBody* body = hit.rigidbody.get()) body->addForceAtPosition(forward * attackImpulse, hit.point, ForceMode::Force);
     NotifyTargetLevel(hit);
   }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Ref.h"
@@ -52,7 +53,7 @@ class WeaponAttackSystem : public Component {
   AttackType attackType = AttackType::RayCast;
   Ref<SceneObject> attackPoint;  // the muzzle; its local rotation carries the spread
   TemplateRef bullet;            // projectile for Physics and Throw
-  Strikeframe::RayBullet rayBullet;  // ammunition for RayCast
+  AssetRef<Strikeframe::RayBullet> rayBullet;  // ammunition for RayCast
   float delay = 0.0f;                // s between attacks
   float attackImpulse = 0.0f;        // push on hit bodies, or on launched projectiles
   float attackRange = 0.0f;          // ray length (m); for Throw the release delay (s)
@@ -77,7 +78,8 @@ class WeaponAttackSystem : public Component {
   AttackType W_AttackType() const { return attackType; }
   SceneObject* AttackPoint() const { return attackPoint.get(); }
   const TemplateRef& Bullet() const { return bullet; }
-  const Strikeframe::RayBullet& GetRayBullet() const { return rayBullet; }
+  /// The ray ammunition; null when none is set or its file does not load.
+  const Strikeframe::RayBullet* GetRayBullet() const { return rayBullet.get(world()); }
   float Delay1() const { return delay; }
   float AttackImpulse() const { return attackImpulse; }
   float AttackRange() const { return attackRange; }

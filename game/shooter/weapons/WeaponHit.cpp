@@ -6,21 +6,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Decal.h"
 #include "engine/scene/SceneTemplate.h"
 
 namespace zq::Strikeframe {
-namespace {
-
-/// A rotation whose forward axis points along `normal`.
-glm::quat facing(const glm::vec3& normal) {
-  const glm::vec3 f = glm::normalize(normal);
-  glm::vec3 r = glm::cross(glm::vec3(0, 1, 0), f);
-  if (glm::dot(r, r) < 1e-12f) r = glm::cross(glm::vec3(0, 0, 1), f);  // a floor or a ceiling
-  r = glm::normalize(r);
-  return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
-}
-
-}  // namespace
 
 void WeaponHit::OnRay(World& world, const RaycastHit& hit, std::span<const WeaponHitParams> effects,
                       AudioSource* audioSource) {
@@ -44,7 +33,7 @@ void WeaponHit::OnSurface(World& world, Collider& collider, const glm::vec3& poi
     if (entry.SurfaceName != surface) continue;
     if (!entry.HitDecal.empty()) {
       const TemplateRef& decal = entry.HitDecal[world.random().range(0, static_cast<int>(entry.HitDecal.size()))];
-      if (decal.target) world.instantiate(*decal.target, point, facing(normal), &collider.object());
+      if (decal.target) Decal::place(world, *decal.target, point, normal, &collider.object());
     }
     if (!entry.HitSound.empty() && audioSource) {
       audioSource->playOneShot(entry.HitSound[world.random().range(0, static_cast<int>(entry.HitSound.size()))]);

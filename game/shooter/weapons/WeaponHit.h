@@ -1,6 +1,6 @@
 // Hit effects: where a shot or a blow lands on a collider with a named physics material, every
 // entry of the effect list for that material (all of them, in order) sticks one of its decals
-// on the surface, facing out along the normal and parented to what was hit, and plays one of
+// on the surface (Decal::place: facing out along the normal, attached to what was hit), and plays one of
 // its sounds on the given source. A collider without a material gets no effects.
 #pragma once
 

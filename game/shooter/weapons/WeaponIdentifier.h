@@ -2,6 +2,7 @@
 // weapon lying on the ground carries one. Read the weapon through GetWeapon().
 #pragma once
 
+#include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/shooter/weapons/Weapon.h"
@@ -10,10 +11,10 @@ namespace zq::Strikeframe {
 
 class WeaponIdentifier : public Component {
  public:
-  Weapon weapon;
+  AssetRef<Weapon> weapon;  // scene data: {"weapon": "weapons/Rifle"}
 
-  /// The weapon this object is; null when none is set.
-  const Weapon* GetWeapon() const { return weapon.id.empty() ? nullptr : &weapon; }
+  /// The weapon this object is; null when none is set or its file does not load.
+  const Weapon* GetWeapon() const { return weapon.get(world()); }
 
   static void describe(Describer<WeaponIdentifier>& d) { d.field("weapon", &WeaponIdentifier::weapon); }
 };

@@ -134,7 +134,7 @@ class RayHitTest : public WeaponTest, public ::testing::WithParamInterface<HitCa
 TEST_P(RayHitTest, ARayDamagesAndPushesWhatItHitsAndLeavesTheSurfacesEffects) {
   const HitCase& c = GetParam();
   attackFields["attackImpulse"] = 500;
-  attackFields["rayBullet"]["bulletHitEffects"] = nlohmann::json::parse(c.effects);
+  rayBulletFields["bulletHitEffects"] = nlohmann::json::parse(c.effects);
   templates += R"(, {"name": "Chip", "object": {"name": "Chip"}})";
   ASSERT_TRUE(loadArmed(dummy("Bare", {0.0f, 1.7f, 5.0f}, c.material)));
   t.object("Dummy").setActive(false);
@@ -183,8 +183,8 @@ TEST_F(WeaponTest, SpreadFollowsTheAnimationStateAndTheLastMatchingEntryWins) {
 }
 
 TEST_F(WeaponTest, AMultiRayShotScattersItsRaysAndResetsTheMuzzle) {
-  attackFields["rayBullet"]["numberbullet"] = 8;
-  attackFields["rayBullet"]["variance"] = 3;
+  rayBulletFields["numberbullet"] = 8;
+  rayBulletFields["variance"] = 3;
   attackFields["spreadSystem"] = nlohmann::json::parse(R"({"bulletSpreadParams": [
       {"state": "Idle", "minX": 2, "maxX": 2, "minY": 2, "maxY": 2}]})");
   ASSERT_TRUE(loadArmed());

@@ -5,9 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneTemplate.h"
 #include "game/shooter/ai/AIHealth.h"
 #include "game/shooter/weapons/IWeaponState.h"
 #include "game/shooter/weapons/WeaponAttackSystem.h"
@@ -43,12 +47,14 @@ class WeaponTest : public PlayerTest {
 
   nlohmann::json attackFields = nlohmann::json::parse(R"({
     "attackType": 0, "attackPoint": {"ref": "muzzle"}, "delay": 0.1, "attackImpulse": 10, "attackRange": 50,
-    "attackSound": "shot", "emptySound": "dry",
-    "rayBullet": {"damage": 10, "bulletHitEffects": [{"SurfaceName": "Wood", "HitDecal": ["Hole"], "HitSound": ["thud"]}]}})");
+    "attackSound": "shot", "emptySound": "dry", "rayBullet": "ammo/Test"})");
+  /// The weapon's ray ammunition, the asset "ammo/Test".
+  nlohmann::json rayBulletFields = nlohmann::json::parse(R"({
+    "damage": 10, "bulletHitEffects": [{"SurfaceName": "Wood", "HitDecal": ["Hole"], "HitSound": ["thud"]}]})");
   nlohmann::json reloadFields = nlohmann::json::parse(R"({
     "bulletCount": 30, "clipCount": 90, "maxBulletCount": 30, "maxClipCount": 90,
     "reloadTime": 1, "emptyReloadTime": 2, "startTime": 0.5, "iterationTime": 0.4, "LevelFailed": {"ref": "failed"}})");
-  /// Scene templates (a JSON list body); "Hole" is the decal of the default hit effects.
+  /// Shared templates (a JSON list body); "Hole" is the decal of the default hit effects.
   std::string templates = R"({"name": "Hole", "object": {"name": "Hole"}})";
 
   static std::string dummy(const std::string& name, glm::vec3 p, const std::string& material = R"({"name": "Wood"})") {
@@ -61,6 +67,13 @@ class WeaponTest : public PlayerTest {
 
   /// The player with the weapon, the dummy and `more` objects.
   bool loadArmed(const std::string& more = "") {
+    // Shared, so that assets may name them.
+    for (const nlohmann::json& entry : nlohmann::json::parse("[" + templates + "]")) {
+      t.world.scenes().addSharedTemplate(std::make_shared<SceneTemplate>(
+          SceneTemplate{entry["name"].get<std::string>(), "test", entry["object"]}));
+    }
+    AssetLibrary::of(t.world).addAssetText("ammo/Test",
+                                           nlohmann::json{{"type", "RayBullet"}, {"fields", rayBulletFields}}.dump());
     const std::string weapon = R"({"name": "Rifle", "tag": "Weapon", "position": [0, 0, 0], "components": [
         {"type": "AudioSource"},
         {"type": "TestWeaponState"},
@@ -77,7 +90,7 @@ class WeaponTest : public PlayerTest {
     const std::string floor = R"({"name": "Floor", "position": [0, -0.5, 0], "components": [
         {"type": "BoxCollider", "fields": {"size": [200, 1, 200], "material": {"name": "Concrete"}}}]})";
     const std::string failed = R"({"id": "failed", "name": "LevelFailed"})";
-    return t.load(R"({"templates": [)" + templates + R"(], "objects": [)" + inputObjects() + "," + player + "," + floor +
+    return t.load(R"({"objects": [)" + inputObjects() + "," + player + "," + floor +
                   "," + failed + "," + dummy("Dummy", {0.0f, 1.7f, 5.0f}) + (more.empty() ? "" : "," + more) + "]}");
   }
 
