@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/core/RecordCodec.h"
 #include "engine/input/Key.h"
 #include "engine/input/KeyField.h"
@@ -13,11 +14,17 @@
 namespace zq::Strikeframe {
 
 struct WeaponCompartment {
-  Weapon weapon;  // no id: the compartment is empty
+  AssetRef<Weapon> weapon;  // none: the compartment is empty
   Key key = Key::None;
 
-  bool IsEmpty() const { return weapon.id.empty(); }
-  bool Holds(const Weapon& w) const { return !IsEmpty() && weapon.id == w.id; }
+  /// The weapon held, or null for an empty compartment.
+  const Weapon* Get(World& world) const { return weapon.get(world); }
+  bool Holds(World& world, const Weapon& w) const {
+    const Weapon* held = Get(world);
+    return held && held->id == w.id;
+  }
+  void Put(const Weapon& w) { weapon = AssetRef<Weapon>(w.assetName()); }
+  void Clear() { weapon = AssetRef<Weapon>(); }
 
   static void describeRecord(RecordDescriber<WeaponCompartment>& d) {
     d.field("weapon", &WeaponCompartment::weapon).field("key", &WeaponCompartment::key);

@@ -81,7 +81,8 @@ void PlayerInventory::update() {
   const TouchControls& controls = TouchControls::of(world());
   for (const InventoryGroup& group : inventoryGroups) {
     for (const WeaponCompartment& c : group.weaponCompartment) {
-      if (!c.IsEmpty() && c.key != Key::None && controls.keyDown(c.key)) startRoutine(OnSelectWeapon(c.weapon));
+      if (c.key == Key::None || !controls.keyDown(c.key)) continue;
+      if (const Weapon* weapon = c.Get(world())) startRoutine(OnSelectWeapon(weapon));
     }
   }
   if (UInput::GetButtonDown("DropWeapon")) {
@@ -91,23 +92,24 @@ void PlayerInventory::update() {
 
 // ---------------------------------------------------------------- switching and dropping
 
-void PlayerInventory::SelectWeapon(const Weapon& weapon) { startRoutine(OnSelectWeapon(weapon)); }
+void PlayerInventory::SelectWeapon(const Weapon& weapon) { startRoutine(OnSelectWeapon(&weapon)); }
 
-Routine PlayerInventory::OnSelectWeapon(Weapon weapon) {
+// Weapons are shared assets that live as long as the world, so the routines keep pointers.
+Routine PlayerInventory::OnSelectWeapon(const Weapon* weapon) {
   isSelect = true;
   co_await waitSeconds(0.1f);
   isSelect = false;
   co_await waitSeconds(0.2f);
-  ActivateWeapon(weapon.id);
+  ActivateWeapon(weapon->id);
 }
 
 void PlayerInventory::DropWeapon(const Weapon& weapon) {
   for (InventoryGroup& group : inventoryGroups) {
     if (group.name != weapon.group) continue;
     for (WeaponCompartment& c : group.weaponCompartment) {
-      if (!c.Holds(weapon)) continue;
-      const Weapon dropped = c.weapon;
-      c.weapon = Weapon{};
+      const Weapon* dropped = c.Get(world());
+      if (!c.Holds(world(), weapon)) continue;
+      c.Clear();
       startRoutine(OnElementDrop(dropped));
       return;
     }
@@ -115,11 +117,11 @@ void PlayerInventory::DropWeapon(const Weapon& weapon) {
   }
 }
 
-Routine PlayerInventory::OnElementDrop(Weapon weapon) {
+Routine PlayerInventory::OnElementDrop(const Weapon* weapon) {
   isSelect = true;
   co_await waitSeconds(0.3f);
-  DeactivateWeapon(weapon.id);
-  LeaveOnGround(weapon);
+  DeactivateWeapon(weapon->id);
+  LeaveOnGround(*weapon);
 }
 
 void PlayerInventory::LeaveOnGround(const Weapon& weapon) {
@@ -153,26 +155,25 @@ void PlayerInventory::AddWeapon(const Weapon& weapon) {
   for (InventoryGroup& group : inventoryGroups) {
     if (group.name != weapon.group) continue;
     for (WeaponCompartment& c : group.weaponCompartment) {
-      if (c.IsEmpty()) {
-        c.weapon = weapon;
+      if (!c.Get(world())) {
+        c.Put(weapon);
         return;
       }
     }
     if (!held) return;
     if (held->group == weapon.group) {
       for (WeaponCompartment& c : group.weaponCompartment) {
-        if (!c.Holds(*held)) continue;
-        const Weapon given = *held;
-        c.weapon = weapon;
-        startRoutine(OnElementDrop(given));
+        if (!c.Holds(world(), *held)) continue;
+        c.Put(weapon);
+        startRoutine(OnElementDrop(held));
         return;
       }
       continue;  // the held weapon is carried in another group of that name
     }
     if (group.weaponCompartment.empty()) continue;  // a group without compartments carries nothing
     WeaponCompartment& last = group.weaponCompartment.back();
-    const Weapon given = last.weapon;
-    last.weapon = weapon;
+    const Weapon* given = last.Get(world());
+    last.Put(weapon);
     startRoutine(OnElementDrop(given));
     return;
   }

@@ -53,8 +53,8 @@ class PlayerInventory : public Component, public IInventory {
   static void describe(Describer<PlayerInventory>& d);
 
  protected:
-  virtual Routine OnSelectWeapon(Weapon weapon);
-  virtual Routine OnElementDrop(Weapon weapon);
+  virtual Routine OnSelectWeapon(const Weapon* weapon);
+  virtual Routine OnElementDrop(const Weapon* weapon);
   virtual Routine DeactivateActiveWeaponHandler();
 
  private:

@@ -7,10 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneTemplate.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Text.h"
 #include "game/shooter/inventory/PlayerInventory.h"
@@ -30,14 +35,11 @@ class InventoryTest : public ShooterInputTest {
     InputManager::AddConfigurationText(t.world, "KeyboardAndMouse", keyboard.dump());
   }
 
-  static nlohmann::json weapon(const std::string& id, const std::string& group, bool withDrop = true) {
-    nlohmann::json w = {{"id", id}, {"displayName", "The " + id}, {"group", group}, {"image", id + "_icon"}};
-    if (withDrop) w["drop"] = id + "Drop";
-    return w;
-  }
-  static nlohmann::json compartment(const std::string& id, const std::string& group, const std::string& key) {
+  /// The asset name of a weapon id.
+  static std::string weapon(const std::string& id) { return "weapons/" + id; }
+  static nlohmann::json compartment(const std::string& id, const std::string& key) {
     nlohmann::json c = {{"key", key}};
-    if (!id.empty()) c["weapon"] = weapon(id, group);
+    if (!id.empty()) c["weapon"] = weapon(id);
     return c;
   }
   static const char* groupOf(const std::string& id) {
@@ -46,10 +48,11 @@ class InventoryTest : public ShooterInputTest {
 
   /// The inventory's groups; patch before load.
   nlohmann::json groups = nlohmann::json::parse(R"([
-    {"name": "Primary", "weaponCompartment": [
-       {"key": "Alpha1", "weapon": {"id": "rifle", "displayName": "The rifle", "group": "Primary", "drop": "rifleDrop"}},
-       {"key": "Alpha2", "weapon": {"id": "smg", "displayName": "The smg", "group": "Primary", "drop": "smgDrop"}}]},
+    {"name": "Primary", "weaponCompartment": [{"key": "Alpha1", "weapon": "weapons/rifle"},
+                                              {"key": "Alpha2", "weapon": "weapons/smg"}]},
     {"name": "Secondary", "weaponCompartment": [{"key": "Alpha3"}, {"key": "Alpha4"}]}])");
+  /// Weapons whose asset names no drop template.
+  std::vector<std::string> withoutDrop;
   /// The pickup settings of the controller; patch before load.
   nlohmann::json pickup = {{"radius", 2.0},           {"destroyOnPickUp", true},      {"prefixMessage", "Take "},
                            {"panel", {{"ref", "hint"}}}, {"textMessage", {{"ref", "hintText"}}}};
@@ -72,7 +75,7 @@ class InventoryTest : public ShooterInputTest {
   bool load() {
     nlohmann::json children = nlohmann::json::array();
     for (const std::string id : {"rifle", "smg", "shotgun", "pistol", "revolver"}) {
-      nlohmann::json components = {{{"type", "WeaponIdentifier"}, {"fields", {{"weapon", weapon(id, groupOf(id))}}}}};
+      nlohmann::json components = {{{"type", "WeaponIdentifier"}, {"fields", {{"weapon", weapon(id)}}}}};
       for (const auto& c : weaponComponents) components.push_back(c);
       children.push_back({{"name", id}, {"tag", "Weapon"}, {"active", id == held}, {"components", components}});
     }
@@ -92,20 +95,22 @@ class InventoryTest : public ShooterInputTest {
              {"m_FPGrab", {{"range", 3}, {"rangeObject", 1.5}, {"throwForce", 5}, {"useIsKinematic", true}}}}}}}},
         {"children",
          {{{"id", "camera"}, {"name", "Camera"}, {"position", {0, 0.7, 0}}, {"components", {{{"type", "Camera"}}}}, {"children", children}}}}};
-    nlohmann::json templates = nlohmann::json::array();
+    // Each weapon is an asset naming its drop, a shared template.
     for (const std::string id : {"rifle", "smg", "shotgun", "pistol", "revolver"}) {
-      templates.push_back({{"name", id + "Drop"},
-                           {"object",
-                            {{"name", id + "Drop"}, {"tag", "Weapon"},
-                             {"components",
-                              {{{"type", "BoxCollider"}, {"fields", {{"size", {0.3, 0.3, 0.3}}}}},
-                               {{"type", "WeaponIdentifier"}, {"fields", {{"weapon", weapon(id, groupOf(id))}}}}}}}}});
+      nlohmann::json fields = {{"id", id}, {"displayName", "The " + id}, {"group", groupOf(id)}, {"image", id + "_icon"}};
+      if (std::find(withoutDrop.begin(), withoutDrop.end(), id) == withoutDrop.end()) fields["drop"] = id + "Drop";
+      const nlohmann::json drop = {{"name", id + "Drop"}, {"tag", "Weapon"},
+                                   {"components",
+                                    {{{"type", "BoxCollider"}, {"fields", {{"size", {0.3, 0.3, 0.3}}}}},
+                                     {{"type", "WeaponIdentifier"}, {"fields", {{"weapon", weapon(id)}}}}}}};
+      t.world.scenes().addSharedTemplate(std::make_shared<SceneTemplate>(SceneTemplate{id + "Drop", "test", drop}));
+      AssetLibrary::of(t.world).addAssetText(weapon(id), nlohmann::json{{"type", "Weapon"}, {"fields", fields}}.dump());
     }
     for (const auto& c : playerComponents) player["components"].push_back(c);
     std::string objects = player.dump() + R"(,{"id": "hint", "name": "Hint", "children": [{"id": "hintText", "name": "HintText", "components": [{"type": "Text"}]}]},
         {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "fields": {"size": [200, 1, 200]}}]})";
     for (const std::string& o : sceneObjects) objects += "," + o;
-    return t.load(R"({"templates": )" + templates.dump() + R"(, "objects": [)" + inputObjects() + "," + objects + "]}");
+    return t.load(R"({"objects": [)" + inputObjects() + "," + objects + "]}");
   }
 
   Strikeframe::PlayerInventory& inventory() { return t.component<Strikeframe::PlayerInventory>("Player"); }
@@ -121,7 +126,10 @@ class InventoryTest : public ShooterInputTest {
     std::vector<std::vector<std::string>> out;
     for (const auto& g : inventory().GetGroups()) {
       auto& row = out.emplace_back();
-      for (const auto& c : g.weaponCompartment) row.push_back(c.weapon.id);
+      for (const auto& c : g.weaponCompartment) {
+        const Strikeframe::Weapon* w = c.Get(t.world);
+        row.push_back(w ? w->id : std::string());
+      }
     }
     return out;
   }
@@ -138,7 +146,8 @@ class InventoryTest : public ShooterInputTest {
     std::vector<SceneObject*> out;
     for (SceneObject* o : t.world.findAllWithTag("Weapon")) {
       const auto* identifier = o->getComponent<Strikeframe::WeaponIdentifier>();
-      if (!o->parent() && identifier && identifier->weapon.id == id && !o->destroyRequested()) out.push_back(o);
+      const Strikeframe::Weapon* w = identifier ? identifier->GetWeapon() : nullptr;
+      if (!o->parent() && w && w->id == id && !o->destroyRequested()) out.push_back(o);
     }
     return out;
   }

@@ -32,7 +32,7 @@ TEST_F(InventoryTest, AKeySelectsItsCompartmentsWeaponAfterAPause) {
 }
 
 TEST_F(InventoryTest, OneKeyOnTwoCompartmentsSelectsTheOneStartedLast) {
-  groups[1]["weaponCompartment"][0] = compartment("pistol", "Secondary", "Alpha1");
+  groups[1]["weaponCompartment"][0] = compartment("pistol", "Alpha1");
   ASSERT_TRUE(load());
   tap(Key::Alpha1);
   t.run(0.5f);
@@ -71,7 +71,7 @@ TEST_F(InventoryTest, TakingAWeaponOfTheHeldFullGroupSwapsItWithTheHeldOne) {
 
 TEST_F(InventoryTest, TakingAWeaponOfAnotherFullGroupReplacesItsLastWeapon) {
   held = "pistol";
-  groups[1]["weaponCompartment"][0] = compartment("pistol", "Secondary", "Alpha3");
+  groups[1]["weaponCompartment"][0] = compartment("pistol", "Alpha3");
   lay("shotgun", {0.0f, 0.15f, 1.0f});
   ASSERT_TRUE(load());
   frame();
@@ -102,7 +102,7 @@ TEST_F(InventoryTest, TheNearerWeaponIsOfferedAndWalkingAwayWithdrawsTheOffer) {
   ASSERT_TRUE(load());
   frame();
   EXPECT_EQ(hint(), "Take The revolver");
-  EXPECT_EQ(fp().m_PickUpWeapon.weaponID->weapon.id, "revolver");
+  EXPECT_EQ(fp().m_PickUpWeapon.weaponID->GetWeapon()->id, "revolver");
 
   for (const char* name : {"pistolOnGround", "revolverOnGround"}) {
     t.object(name).transform().setPosition({20.0f, 0.15f, 20.0f});
@@ -128,8 +128,8 @@ TEST_F(InventoryTest, APickupPressIsTakenOnceWhateverTheStepsPerFrame) {
     int framesBefore;
   };
   for (const Case c : {Case{0.04f, 0}, Case{0.01f, 0}, Case{0.01f, 1}}) {
-    inventory().GetGroups()[1].weaponCompartment[0].weapon = {};
-    inventory().GetGroups()[1].weaponCompartment[1].weapon = {};
+    inventory().GetGroups()[1].weaponCompartment[0].Clear();
+    inventory().GetGroups()[1].weaponCompartment[1].Clear();
     for (int i = 0; i < c.framesBefore; ++i) frame(c.dt);
     press(Key::F);
     frame(c.dt);
@@ -163,9 +163,9 @@ TEST_F(InventoryTest, DroppingLeavesTheWeaponOnTheGroundAndEmptiesItsCompartment
 }
 
 TEST_F(InventoryTest, AWeaponWithoutADropTemplateIsPutAwayAndReported) {
-  groups[0]["weaponCompartment"][0]["weapon"].erase("drop");
+  withoutDrop = {"rifle"};
   ASSERT_TRUE(load());
-  inventory().DropWeapon(inventory().GetGroups()[0].weaponCompartment[0].weapon);
+  tap(Key::X);
   t.run(0.4f);
   EXPECT_EQ(inHand(), "");
   EXPECT_TRUE(onGround("rifle").empty());

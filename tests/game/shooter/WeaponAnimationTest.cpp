@@ -150,7 +150,7 @@ TEST_F(WeaponAnimationTest, SelectingFiresTakeOutAndTheLookSwaysTheWeaponWithinI
   EXPECT_LT(moved.x, 0.0f) << "against the look";
   EXPECT_LE(std::fabs(moved.x), 0.03f + 1e-6f);
 
-  inventory().SelectWeapon(inventory().GetGroups()[0].weaponCompartment[0].weapon);
+  inventory().SelectWeapon(*inventory().GetGroups()[0].weaponCompartment[1].Get(t.world));
   frame();
   EXPECT_GE(animator().triggerCount("TakeOut"), 1);
 }
