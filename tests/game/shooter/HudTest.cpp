@@ -1,11 +1,10 @@
 // The crosshair's bars by the held weapon's state, and the HUD's health, ammunition and weapon.
 #include <gtest/gtest.h>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
-#include "game/shooter/health/IHealth.h"
+#include "game/shooter/ai/AIHealth.h"
 #include "game/shooter/ui/Crosshair.h"
 #include "game/shooter/ui/HUDManager.h"
 #include "game/shooter/weapons/WeaponReloadSystem.h"
@@ -13,20 +12,6 @@
 
 namespace zq {
 namespace {
-
-// Health the test sets by hand.
-class TestHealth : public Component, public Strikeframe::IHealth {
- public:
-  int health = 100;
-  int maxHealth = 100;
-  void TakeDamage(int damage) override { health -= damage; }
-  bool IsAlive() const override { return health > 0; }
-  int Health() const override { return health; }
-  void Health(int value) override { health = value; }
-  int MaxHealth() const override { return maxHealth; }
-  void MaxHealth(int value) override { maxHealth = value; }
-  static void describe(Describer<TestHealth>& d) { d.field("maxHealth", &TestHealth::maxHealth); }
-};
 
 std::string bar(const char* id, int x, int y) {
   return std::string(R"({"id": ")") + id + R"(", "name": ")" + id + R"(", "components": [
@@ -41,7 +26,6 @@ std::string label(const char* id) {
 class HudTest : public test::InventoryTest {
  protected:
   HudTest() {
-    ComponentRegistry::global().add<TestHealth>("TestHealth");
     weaponComponents = nlohmann::json::parse(R"([
       {"type": "WeaponReloadSystem", "fields": {"bulletCount": 25, "maxBulletCount": 30, "clipCount": 20, "maxClipCount": 90}},
       {"type": "WeaponAnimationSystem"}])");
@@ -65,14 +49,14 @@ class HudTest : public test::InventoryTest {
            {"id": "healthBar", "name": "healthBar", "components": [{"type": "RectTransform"}, {"type": "Scrollbar"}]},
            {"id": "messagePanel", "name": "messagePanel", "active": false, "components": [{"type": "RectTransform"}],
             "children": [)" + label("messageText") + "]}]}]}");
-    playerComponents.push_back(nlohmann::json{{"type", "TestHealth"}});
+    playerComponents.push_back(nlohmann::json{{"type", "AIHealth"}, {"fields", {{"health", 100}, {"maxHealth", 100}}}});
     return load();
   }
 
   glm::vec2 at(const char* barName) { return t.component<RectTransform>(barName).anchoredPosition; }
   bool shown(const char* barName) { return t.component<Image>(barName).enabled(); }
   std::string text(const char* name) { return t.component<Text>(name).text; }
-  TestHealth& health() { return t.component<TestHealth>("Player"); }
+  Strikeframe::AI::AIHealth& health() { return t.component<Strikeframe::AI::AIHealth>("Player"); }
 };
 
 TEST_F(HudTest, TheBarsSpreadByStateAndStayOnceThere) {

@@ -2,7 +2,8 @@
 // (rifle, smg and shotgun of group "Primary", pistol and revolver of "Secondary"), each with
 // a drop template that lies on the ground as a pickup tagged "Weapon", a pickup hint, and the
 // controls the inventory reads (F takes, G grabs, X drops, R reloads). The groups and the
-// pickups a test lays out go in before loading.
+// pickups a test lays out go in before loading (the player's own controller fields are this
+// fixture's, not PlayerTest's).
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -21,11 +22,11 @@
 #include "game/shooter/inventory/PlayerInventory.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/weapons/WeaponIdentifier.h"
-#include "tests/game/shooter/ShooterInputFixture.h"
+#include "tests/game/shooter/PlayerFixture.h"
 
 namespace zq::test {
 
-class InventoryTest : public ShooterInputTest {
+class InventoryTest : public PlayerTest {
  protected:
   InventoryTest() {
     nlohmann::json keyboard = nlohmann::json::parse(kTestKeyboard);
@@ -114,8 +115,6 @@ class InventoryTest : public ShooterInputTest {
   }
 
   Strikeframe::PlayerInventory& inventory() { return t.component<Strikeframe::PlayerInventory>("Player"); }
-  Strikeframe::FPController& fp() { return t.component<Strikeframe::FPController>("Player"); }
-  SceneObject& camera() { return t.object("Camera"); }
   /// The id of the held weapon, "" with none.
   std::string inHand() {
     const Strikeframe::Weapon* w = inventory().ActiveWeapon();
@@ -160,8 +159,13 @@ class InventoryTest : public ShooterInputTest {
     return static_cast<float>(t.world.time().time() - from);
   }
 
-  void press(Key k) { script.at(t.world.time().frameCount() + 1, InputEvent::keyDown(k)); }
-  void release(Key k) { script.at(t.world.time().frameCount() + 1, InputEvent::keyUp(k)); }
+  /// A crate marked Grab ahead of the player, within reach of the grab.
+  void addCrate() {
+    sceneObjects.push_back(R"({"name": "Crate", "position": [0, 1.7, 2.5], "components": [
+        {"type": "BoxCollider", "fields": {"size": [0.5, 0.5, 0.5]}}, {"type": "Marking"},
+        {"type": "RigidBody", "fields": {"mass": 5}}]})");
+  }
+
   /// Presses and lets go of `k` over the next two frames.
   void tap(Key k) {
     press(k);

@@ -209,9 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Marks, Grab,
                          [](const ::testing::TestParamInfo<GrabCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InventoryTest, ACarriedCrateFloatsAheadPutsTheWeaponAwayAndIsThrownByFire) {
-  sceneObjects.push_back(R"({"name": "Crate", "position": [0, 1.7, 2.5], "components": [
-      {"type": "BoxCollider", "fields": {"size": [0.5, 0.5, 0.5]}}, {"type": "Marking"},
-      {"type": "RigidBody", "fields": {"mass": 5}}]})");
+  addCrate();
   ASSERT_TRUE(load());
   frame();
   tap(Key::G);
@@ -234,9 +232,7 @@ TEST_F(InventoryTest, ACarriedCrateFloatsAheadPutsTheWeaponAwayAndIsThrownByFire
 }
 
 TEST_F(InventoryTest, ASecondGrabPressLetsTheCrateFall) {
-  sceneObjects.push_back(R"({"name": "Crate", "position": [0, 1.7, 2.5], "components": [
-      {"type": "BoxCollider", "fields": {"size": [0.5, 0.5, 0.5]}}, {"type": "Marking"},
-      {"type": "RigidBody", "fields": {"mass": 5}}]})");
+  addCrate();
   ASSERT_TRUE(load());
   frame();
   tap(Key::G);
