@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/shooter/input/InputAdapter.h"
 #include "game/shooter/input/StandaloneController.h"
+#include "game/shooter/inventory/RegisterInventory.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/utility/Marking.h"
 #include "game/shooter/weapons/RegisterWeapons.h"
@@ -16,6 +17,7 @@ void registerShooterComponents() {
   r.add<Utility::Marking>("Marking");
   r.add<FPController>("FPController");
   registerWeaponComponents();
+  registerInventoryComponents();
 }
 
 }  // namespace zq::Strikeframe

@@ -34,6 +34,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from course_kit import box, comp, image, inst, mesh, obj, rect, ref  # noqa: E402
+import shooter_inventory  # noqa: E402
 import shooter_weapons  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
@@ -159,7 +160,7 @@ player = {"name": "ShooterPlayer", "object": {
     "children": [
         {"id": "fpCamera", "name": "FirstPersonCamera", "position": [0, 0.7, 0],
          "components": [comp("Camera", fieldOfView=65, nearClip=0.05)],
-         "children": shooter_weapons.held_weapons()}]}}
+         "children": shooter_weapons.held_weapons(shooter_inventory.LEVEL_FAILED_PANEL)}]}}
 
 curves = {
     # The field-of-view kick eases in and out.
@@ -177,8 +178,10 @@ def write(path, data, indent=1):
     print("wrote", path)
 
 
+shooter_weapons.write_content(write)  # the weapon files first: the inventory reads them
+objects += shooter_inventory.objects(shooter_inventory.add_to_player(player, os.path.join(ROOT, "content", "assets")))
+
 write("content/scenes/ShooterRange.json", {"objects": objects})
 write("content/templates/ShooterPlayer.json", player)
-shooter_weapons.write_content(write)
 for name, curve in curves.items():
     write(f"content/curves/{name}.json", curve, indent=None)
