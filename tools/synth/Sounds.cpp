@@ -629,31 +629,13 @@ Samples bolt() {
 }
 Samples shellIn() { return mechanical(318, 700.0, 1500.0, 0.03, 0.25, 0.6f); }
 
-// Bullet impacts, one per surface: a dull crack on concrete, a knock on wood, a ping on metal,
-// a soft thud in the grass; and the whine of a ricochet off metal.
-Samples impact(std::uint32_t seed, double thumpHz, double noiseHz, double q, double decay, double ringHz, float peak) {
-  Random rng(seed);
-  constexpr double length = 0.3;
-  Samples s = thump(length, thumpHz * 1.5, thumpHz, 0.01, decay);
-  mixInto(s,
-          filteredNoise(
-              rng, length, Kind::BandPass, q, [noiseHz](double) { return noiseHz; },
-              [decay](double t) { return attackDecay(t, 0.0005, decay * 0.7); }),
-          0.0, 0.9f);
-  if (ringHz > 0.0) {
-    Oscillator a, b;
-    mixInto(s, generate(length, [&](double t) {
-              return attackDecay(t, 0.001, 0.08) * (0.6 * a.sine(ringHz) + 0.4 * b.sine(ringHz * 2.71));
-            }),
-            0.0, 0.5f);
-  }
-  return finish(s, length, peak);
-}
-
-Samples hitConcrete() { return impact(321, 180.0, 2500.0, 1.0, 0.03, 0.0, 0.7f); }
-Samples hitWood() { return impact(322, 300.0, 1200.0, 1.8, 0.035, 0.0, 0.7f); }
-Samples hitMetal() { return impact(323, 250.0, 3500.0, 2.0, 0.02, 1900.0, 0.7f); }
-Samples hitGrass() { return impact(324, 90.0, 900.0, 0.7, 0.04, 0.0, 0.45f); }
+// Bullet impacts, one per surface, struck like footfalls but harder and brighter: a dull crack
+// on concrete, a knock on wood, a ping on metal, a soft thud in the grass; and the whine of a
+// ricochet off metal.
+Samples hitConcrete() { return footstep(321, 180.0, 2500.0, 1.0, 0.02, 0.0, 0.7f); }
+Samples hitWood() { return footstep(322, 300.0, 1200.0, 1.8, 0.025, 0.0, 0.7f); }
+Samples hitMetal() { return footstep(323, 250.0, 3500.0, 2.0, 0.015, 1900.0, 0.7f); }
+Samples hitGrass() { return footstep(324, 90.0, 900.0, 0.7, 0.03, 0.0, 0.45f); }
 
 Samples ricochet() {
   Oscillator osc;
@@ -669,7 +651,7 @@ Samples bladeSwing() {
                     [](double t) { return t < 0.15 ? t / 0.15 : std::exp(-(t - 0.15) / 0.05); }),
                 0.35, 0.6f);
 }
-Samples bladeHit() { return impact(332, 260.0, 1800.0, 1.5, 0.04, 900.0, 0.75f); }
+Samples bladeHit() { return footstep(332, 260.0, 1800.0, 1.5, 0.03, 900.0, 0.75f); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The first-person player holding one weapon under its camera (muzzle 0.5 m ahead, looking
-// down +Z) and a dummy 5 m ahead with a body and 100 health on a Wood collider. Fire is the
-// J key and Reload R here. A test patches the weapon's fields and adds objects before loading.
+// down +Z) and a dummy 5 m ahead with a body and 100 health on a Wood collider; Reload is R.
+// A test patches the weapon's fields and adds objects before loading.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -27,22 +27,11 @@ class FixedWeaponState : public Component, public Strikeframe::IWeaponState {
   const std::string& ActiveState() const override { return state; }
 };
 
-inline constexpr const char* kWeaponKeyboard = R"({"axes": [
-  {"name": "Horizontal", "type": "DigitalAxis", "positive": "D", "negative": "A", "sensitivity": 1000, "gravity": 1000, "snap": true},
-  {"name": "Vertical", "type": "DigitalAxis", "positive": "W", "negative": "S", "sensitivity": 1000, "gravity": 1000, "snap": true},
-  {"name": "Mouse X", "type": "MouseAxis", "axis": "Mouse X", "sensitivity": 1},
-  {"name": "Mouse Y", "type": "MouseAxis", "axis": "Mouse Y", "sensitivity": 1},
-  {"name": "Fire", "type": "Button", "positive": "J"},
-  {"name": "Reload", "type": "Button", "positive": "R"},
-  {"name": "Jump", "type": "Button", "positive": "Space"},
-  {"name": "Run", "type": "Button", "positive": "LeftShift"},
-  {"name": "Sight", "type": "Button", "positive": "Mouse1"}]})";
-
 class WeaponTest : public PlayerTest {
  protected:
   WeaponTest() {
     ComponentRegistry::global().add<FixedWeaponState>("TestWeaponState");
-    InputManager::AddConfigurationText(t.world, "KeyboardAndMouse", kWeaponKeyboard);
+    addButtons({{"Reload", "R"}});
   }
 
   nlohmann::json attackFields = nlohmann::json::parse(R"({
@@ -100,15 +89,8 @@ class WeaponTest : public PlayerTest {
   int health(const std::string& name) { return t.component<Strikeframe::AI::AIHealth>(name).health; }
   SceneObject& muzzle() { return t.object("Muzzle"); }
 
-  void holdFire() { press(Key::J); }
-  void releaseFire() { release(Key::J); }
-  /// Presses and releases a key over the next two frames.
-  void tap(Key k) {
-    press(k);
-    frame();
-    release(k);
-    frame();
-  }
+  void holdFire() { script.at(t.world.time().frameCount() + 1, InputEvent::mouseButtonDown(0)); }
+  void releaseFire() { script.at(t.world.time().frameCount() + 1, InputEvent::mouseButtonUp(0)); }
 };
 
 }  // namespace zq::test
