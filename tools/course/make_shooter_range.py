@@ -35,6 +35,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from course_kit import box, comp, image, inst, mesh, obj, rect, ref  # noqa: E402
 import shooter_inventory  # noqa: E402
+import shooter_weapons  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 
@@ -116,7 +117,7 @@ objects = [
     input_objects(),
     obj("sun", "Sun", [0, 20, 0], rot=[50, -30, 0], comps=[comp("Light", type=0, intensity=1.1)]),
     touch_controls(),
-]
+] + shooter_weapons.range_objects()
 
 
 # ---------------------------------------------------------------------------------- the player
@@ -158,7 +159,8 @@ player = {"name": "ShooterPlayer", "object": {
             "m_PickUpWeapon": {"radius": 1.5, "destroyOnPickUp": True, "prefixMessage": "Take "}})],
     "children": [
         {"id": "fpCamera", "name": "FirstPersonCamera", "position": [0, 0.7, 0],
-         "components": [comp("Camera", fieldOfView=65, nearClip=0.05)]}]}}
+         "components": [comp("Camera", fieldOfView=65, nearClip=0.05)],
+         "children": shooter_weapons.held_weapons(shooter_inventory.LEVEL_FAILED_PANEL)}]}}
 
 curves = {
     # The field-of-view kick eases in and out.
@@ -176,9 +178,10 @@ def write(path, data, indent=1):
     print("wrote", path)
 
 
-objects += shooter_inventory.objects(shooter_inventory.add_to_player(player, os.path.join(ROOT, "content", "assets")))
+objects += shooter_inventory.objects(shooter_inventory.add_to_player(player))
 
 write("content/scenes/ShooterRange.json", {"objects": objects})
 write("content/templates/ShooterPlayer.json", player)
+shooter_weapons.write_content(write)
 for name, curve in curves.items():
     write(f"content/curves/{name}.json", curve, indent=None)
