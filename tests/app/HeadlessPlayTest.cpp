@@ -66,6 +66,17 @@ TEST(HeadlessPlay, TheWalkingScriptEndsOnTopOfTheLadderTower) {
   EXPECT_EQ(summary["errors"], 0);
 }
 
+// Every weapon fired, a reload, a crate thrown, three weapons taken from the ground (the last
+// the machete, in hand at the end) and the five training dummies knocked out.
+TEST(HeadlessPlay, TheFireScriptKnocksOutEveryDummy) {
+  const auto summary = play("ShooterRange-fire.json", -1, "ShooterRange");
+  ASSERT_TRUE(summary.contains("shooter")) << summary.dump();
+  const auto& shooter = summary["shooter"];
+  EXPECT_EQ(shooter["weapon"], "Machete") << summary.dump();
+  EXPECT_EQ(shooter["dummies_down"], 5) << summary.dump();
+  EXPECT_EQ(summary["errors"], 0);
+}
+
 TEST(HeadlessPlay, ThePadScriptWalksOnTheControllerAndBack) {
   const auto summary = play("ShooterRange-pad.json", -1, "ShooterRange");
   ASSERT_TRUE(summary.contains("shooter")) << summary.dump();
