@@ -178,10 +178,10 @@ def write(path, data, indent=1):
     print("wrote", path)
 
 
+shooter_weapons.write_content(write)
 objects += shooter_inventory.objects(shooter_inventory.add_to_player(player))
 
 write("content/scenes/ShooterRange.json", {"objects": objects})
 write("content/templates/ShooterPlayer.json", player)
-shooter_weapons.write_content(write)
 for name, curve in curves.items():
     write(f"content/curves/{name}.json", curve, indent=None)

@@ -125,7 +125,6 @@ WEAPONS = [
 ]
 
 HELD = "Rifle"  # the weapon in hand at start
-ANIMATION_SYSTEM = True
 
 
 def weapon_asset(w):
@@ -269,10 +268,9 @@ def held_weapon(w, level_failed):
     comps = [comp("WeaponIdentifier", weapon=f"weapons/{name}"),
              comp("AudioSource"),
              comp("AudioHandler"),
-             comp("Animator", controller=f"Weapon{name}")]
-    if ANIMATION_SYSTEM:
-        comps.append(comp("WeaponAnimationSystem", useSway=True, amount=0.02, maxAmount=0.03, smooth=6,
-                          smoothRotation=4, tiltAngle=2, maxYPosJump=0.03, smoothJump=4, smoothLand=6))
+             comp("Animator", controller=f"Weapon{name}"),
+             comp("WeaponAnimationSystem", useSway=True, amount=0.02, maxAmount=0.03, smooth=6, smoothRotation=4,
+                  tiltAngle=2, maxYPosJump=0.03, smoothJump=4, smoothLand=6)]
     if "melee" in w:
         # The blade is a body of its own, moved by the swing, that strikes what it meets.
         model_children.append(obj(f"{key}Blade", "Blade", [0, 0, 0.1], comps=[
