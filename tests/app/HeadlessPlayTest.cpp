@@ -78,8 +78,9 @@ TEST(HeadlessPlay, ThePadScriptWalksOnTheControllerAndBack) {
   EXPECT_EQ(summary["errors"], 0);
 }
 
-// Every weapon of the range fired, reloads, two pickups, a crate thrown, every dummy out.
-TEST(HeadlessPlay, TheFireScriptKnocksOutEveryDummyAndEndsWithTheGrenadeThrown) {
+// Every weapon fired, two reloads, a crate thrown, three weapons taken from the ground (the
+// last the grenade, thrown at the end) and the five training dummies knocked out.
+TEST(HeadlessPlay, TheFireScriptKnocksOutEveryDummy) {
   const auto summary = play("ShooterRange-fire.json", -1, "ShooterRange");
   ASSERT_TRUE(summary.contains("shooter")) << summary.dump();
   const auto& shooter = summary["shooter"];

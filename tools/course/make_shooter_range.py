@@ -178,8 +178,8 @@ def write(path, data, indent=1):
     print("wrote", path)
 
 
-shooter_weapons.write_content(write)  # the weapon files first: the inventory reads them
-objects += shooter_inventory.objects(shooter_inventory.add_to_player(player, os.path.join(ROOT, "content", "assets")))
+shooter_weapons.write_content(write)
+objects += shooter_inventory.objects(shooter_inventory.add_to_player(player))
 
 write("content/scenes/ShooterRange.json", {"objects": objects})
 write("content/templates/ShooterPlayer.json", player)

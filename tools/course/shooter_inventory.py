@@ -3,12 +3,13 @@ message and pickup hint panels and the level-failed panel, all inside the player
 since a template spawned at run time cannot reach scene objects), the player's inventory
 groups, weapons lying on the ground to take, and crates marked for the grab.
 
-make_shooter_range.py calls add_to_player(player, asset_dir) once the player template has its
-weapons under the camera, and objects(ground) with what it returned for the scene. The level-failed panel's id is
+make_shooter_range.py calls add_to_player(player) once the player template has its weapons
+under the camera (shooter_weapons.py), and objects(ground) with what it returned for the scene. The level-failed panel's id is
 LEVEL_FAILED_PANEL: weapons' reload systems name it.
 """
 
 from course_kit import box, comp, obj, ref
+import shooter_weapons
 
 LEVEL_FAILED_PANEL = "levelFailedPanel"
 WIDTH, HEIGHT = 1280, 720
@@ -92,11 +93,11 @@ def hud():
         children=[crosshair, health, weapon, message, hint, failed])
 
 
-def add_to_player(player, asset_dir):
-    """Gives the player template its inventory (from the weapons under its camera, whose
-    assets lie in `asset_dir`), the HUD and the pickup hint; the first carried weapon is in
-    hand. Returns the weapons to lay on the ground, for objects()."""
-    weapons = camera_weapons(player, asset_dir)
+def add_to_player(player):
+    """Gives the player template its inventory (from the weapons under its camera), the HUD
+    and the pickup hint; the first carried weapon is in hand. Returns the weapons to lay on the
+    ground, for objects()."""
+    weapons = camera_weapons(player)
     groups, ground = layout(weapons)
     first = next((name for _, slots in groups for name, _ in slots if name), None)
     for child, name, _ in weapons:
@@ -136,10 +137,9 @@ KEYS = [f"Alpha{i}" for i in range(1, 10)]
 PICKUP_SPOTS = [[1.6, 0.2, 6.0], [1.6, 0.2, 11.0], [-1.6, 0.2, 13.0]]
 
 
-def camera_weapons(player, asset_dir):
+def camera_weapons(player):
     """The weapons under the player's camera, in order: (object, asset name, asset fields)."""
-    import json
-    import os
+    assets = {f"weapons/{w['name']}": shooter_weapons.weapon_asset(w)["fields"] for w in shooter_weapons.WEAPONS}
     camera = next(c for c in player["object"].get("children", []) if c.get("id") == "fpCamera")
     out = []
     for child in camera.get("children", []):
@@ -149,8 +149,7 @@ def camera_weapons(player, asset_dir):
         name = ident and ident.get("fields", {}).get("weapon")
         if not name:
             continue
-        with open(os.path.join(asset_dir, name + ".json")) as f:
-            out.append((child, name, json.load(f)["fields"]))
+        out.append((child, name, assets[name]))
     return out
 
 

@@ -10,8 +10,8 @@ make_shooter_range.py calls three things:
                               a backstop of three surfaces, a board without a material, and a
                               sparring dummy beside the start for the machete
   write_content(write)        writes the weapon and ammunition assets, the shared templates
-                              (decals, hit effects, projectiles, weapons on the ground), the
-                              weapons' animations and content/inputs/ShooterRange-fire.json
+                              (decals, hit effects, projectiles, weapons on the ground) and the
+                              weapons' animations
 
 The six weapons, in three inventory groups:
 
@@ -23,7 +23,6 @@ Hit effects are tables of the ammunition, one entry per surface (Concrete, Wood,
 Metal has two entries, a hole with a ping and sparks with a ricochet, so both play on a hit.
 """
 
-import math
 import os
 import uuid
 
@@ -358,111 +357,6 @@ def range_objects():
     return objs
 
 
-# ---------------------------------------------------------------------------------- fire script
-
-class FireScript:
-    """Input events frame by frame. Turns are mouse deltas: "Mouse X" and "Mouse Y" read 0.1 a
-    pixel and the look turns 2 degrees a unit, so 5 pixels a degree (left and down negative)."""
-
-    PIXELS_PER_DEGREE = 5
-
-    def __init__(self):
-        self.frame = 5
-        self.events = []
-        self.yaw = 0.0  # degrees left of +Z
-
-    def at(self, **event):
-        event["frame"] = self.frame
-        self.events.append(event)
-
-    def wait(self, frames):
-        self.frame += frames
-
-    def look(self, yaw, pitch=0.0):
-        """Turns to `yaw` degrees left of +Z and `pitch` degrees up from where the view is."""
-        delta = [round(-(yaw - self.yaw) * self.PIXELS_PER_DEGREE), round(pitch * self.PIXELS_PER_DEGREE)]
-        self.yaw = yaw
-        self.at(type="mouseDelta", delta=delta)
-        self.wait(2)
-
-    def walk(self, key, frames):
-        """Holds a movement key, then waits for the step to settle."""
-        self.at(type="keyDown", key=key)
-        self.wait(frames)
-        self.at(type="keyUp", key=key)
-        self.wait(20)
-
-    def press(self, key, then=3):
-        self.at(type="keyPress", key=key, hold=2)
-        self.wait(then)
-
-    def fire(self, frames, then=2):
-        self.at(type="mouseDown", button=0)
-        self.wait(frames)
-        self.at(type="mouseUp", button=0)
-        self.wait(then)
-
-
-def aim_at(x, z, offset=0.2):
-    """The yaw (degrees left of +Z) from the start at which a weapon held `offset` m right of
-    the camera shoots through the point (x, z)."""
-    distance = math.hypot(x, z)
-    return math.degrees(math.atan2(-x, z)) + math.degrees(math.asin(offset / distance))
-
-
-def fire_script():
-    """Every weapon fired, two reloads, two pickups (one into a free compartment, one replacing
-    a weapon of a full group), a crate grabbed and thrown, every dummy knocked out. The player
-    starts at the origin facing +Z; the inventory's pickups and crates lie beside the lane."""
-    s = FireScript()
-    # From the start: the rifle at the first two dummies, a reload, the pistol at the fourth,
-    # the launcher's rocket at the third (last: its blast pushes the others about).
-    s.look(aim_at(-9, DUMMY_Z[0]))
-    s.fire(40)
-    s.look(aim_at(-9, DUMMY_Z[1]))
-    s.fire(40)
-    s.press("R", then=110)
-    s.look(aim_at(-9, DUMMY_Z[3]))
-    s.press("Alpha3", then=30)
-    s.fire(100)
-    s.look(aim_at(-9, DUMMY_Z[2]))
-    s.press("Alpha4", then=30)
-    s.fire(5, then=60)
-    # A grab crate on the lane's right: look down at it, grab, look up, throw.
-    s.look(0)
-    s.walk("D", 3)
-    s.walk("W", 25)
-    s.look(-98, pitch=-37)
-    s.press("G", then=30)
-    s.look(-98, pitch=50)
-    s.wait(5)
-    s.fire(3, then=30)
-    s.look(0, pitch=-13)
-    # The shotgun on the ground goes into the free compartment: a shot at the grass, a reload.
-    s.walk("W", 22)
-    s.walk("D", 4)
-    s.press("F", then=30)
-    s.look(90)
-    s.fire(3, then=20)
-    s.press("R", then=160)
-    # The machete's group is full and the shotgun in hand: it replaces the pistol, which lands
-    # on the ground; four slashes at the sparring dummy.
-    s.look(0)
-    s.walk("W", 38)
-    s.press("F", then=30)
-    s.walk("W", 22)
-    s.look(-90)
-    for _ in range(4):
-        s.fire(3, then=25)
-    # The grenade replaces the launcher the same way; thrown over the grass.
-    s.look(90)
-    s.walk("W", 12)
-    s.press("F", then=30)
-    s.look(90, pitch=10)
-    s.fire(3, then=120)
-    return {"events": s.events}
-
-
 # ---------------------------------------------------------------------------------- files
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
@@ -479,4 +373,3 @@ def write_content(write):
         write(f"content/animations/Weapon{w['name']}.json", weapon_animation(w))
     for t in EFFECT_TEMPLATES + projectile_templates():
         write(f"content/templates/{t['name']}.json", t)
-    write("content/inputs/ShooterRange-fire.json", fire_script(), indent=None)
