@@ -17,7 +17,7 @@ The six weapons, in three inventory groups:
 
   Primary    Rifle (automatic, 30 + 90, spread by state), Shotgun (8 rays, sequential reload)
   Secondary  Pistol (12 + 48), Machete (melee: a blade swung by its animation)
-  Special    Launcher (a rocket that explodes), Grenade (thrown, bursts on impact)
+  Special    Launcher (a rocket that explodes), Grenade (thrown: the range's fused grenade)
 
 Hit effects are tables of the ammunition, one entry per surface (Concrete, Wood, Metal, Grass);
 Metal has two entries, a hole with a ping and sparks with a ricochet, so both play on a hit.
@@ -78,7 +78,7 @@ BULLET_HITS = [
     hit("Metal", ["Sparks"], ["ricochet.wav"]),
     hit("Grass", ["Dust"], ["hit_grass.wav"]),
 ]
-# A blast leaves a scorch and one burst wherever it lands.
+# A rocket's blast leaves a scorch and one burst wherever it lands.
 BLAST_HITS = [hit(s, ["Scorch", "Blast"], ["explosion.wav"]) for s in ("Concrete", "Wood", "Metal", "Grass")]
 BLADE_HITS = [hit("Wood", ["Splinters"], ["blade_hit.wav"]), hit("Concrete", ["Dust"], ["blade_hit.wav"]),
               hit("Metal", ["Sparks"], ["blade_hit.wav"])]
@@ -116,7 +116,7 @@ WEAPONS = [
      "kick": {"amplitudeX": 0.03, "amplitudeZmin": 0.01, "amplitudeZmax": 0.01, "force": 8, "speed": 0.1},
      "sound": "launcher_shot.wav", "model": [0.14, 0.14, 0.9], "hold": [0.22, -0.18, 0.3]},
     {"name": "Grenade", "group": "Special", "attackType": 2, "delay": 1.0, "range": 0.35, "impulse": 7,
-     "bullet": "weapons/ThrownGrenade", "counts": [1, 3, 1, 6],
+     "bullet": "Grenade", "counts": [1, 3, 1, 6],
      "reload": {"reloadType": 0, "reloadTime": 0.6, "emptyReloadTime": 0.6},
      "spread": [], "kick": {},
      "sound": "throw.wav", "model": [0.09, 0.09, 0.09], "hold": [0.2, -0.2, 0.35]},
@@ -159,14 +159,7 @@ def projectile_templates():
         comp("AudioSource"),
         comp("PhysicsBullet", damage=60, radius=4, power=1500, lifetime=6, destroyOnHit=True,
              bulletHitEffects=BLAST_HITS)]})
-    grenade = shared("weapons/ThrownGrenade", {"name": "ThrownGrenade", "components": [
-        comp("SphereCollider", radius=0.06),
-        comp("RigidBody", mass=0.4, continuousCollision=True),
-        comp("MeshRenderer", mesh="sphere", material="Metal", size=[0.12, 0.12, 0.12]),
-        comp("AudioSource"),
-        comp("PhysicsBullet", damage=50, radius=5, power=1200, lifetime=8, destroyOnHit=True,
-             bulletHitEffects=BLAST_HITS)]})
-    return [rocket, grenade]
+    return [rocket]
 
 
 # ---------------------------------------------------------------------------------- animations
