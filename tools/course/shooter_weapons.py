@@ -79,7 +79,7 @@ BULLET_HITS = [
     hit("Grass", ["Dust"], ["hit_grass.wav"]),
 ]
 # A rocket's blast leaves a scorch and one burst wherever it lands.
-BLAST_HITS = [hit(s, ["Scorch", "Blast"], ["explosion.wav"]) for s in ("Concrete", "Wood", "Metal", "Grass")]
+BLAST_HITS = [hit(s, ["Scorch", "Blast"], ["fire_blast.wav"]) for s in ("Concrete", "Wood", "Metal", "Grass")]
 BLADE_HITS = [hit("Wood", ["Splinters"], ["blade_hit.wav"]), hit("Concrete", ["Dust"], ["blade_hit.wav"]),
               hit("Metal", ["Sparks"], ["blade_hit.wav"])]
 

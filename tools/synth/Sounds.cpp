@@ -574,19 +574,6 @@ Samples launcherShot() {
   return finish(s, 0.9, 0.85f);
 }
 
-// A blast: the crushing boom of a rocket or a grenade, with a long low rumble.
-Samples explosion() {
-  Random rng(305);
-  Samples s = thump(1.4, 160.0, 35.0, 0.1, 0.35);
-  mixInto(s,
-          filteredNoise(
-              rng, 1.4, Kind::LowPass, 0.8, [](double t) { return glide(t, 5000.0, 200.0, 0.1); },
-              [](double t) { return attackDecay(t, 0.002, 0.3); }),
-          0.0, 0.9f);
-  saturate(s, 2.0);
-  return finish(s, 1.4, 0.95f);
-}
-
 // Throwing: a quick swish of the arm.
 Samples throwSwish() {
   Random rng(306);
@@ -693,7 +680,6 @@ const std::vector<SoundRecipe>& soundRecipes() {
       {"pistol_shot.wav", "the pistol fires", false, pistolShot},
       {"shotgun_shot.wav", "the shotgun fires", false, shotgunShot},
       {"launcher_shot.wav", "the launcher fires a rocket", false, launcherShot},
-      {"explosion.wav", "a rocket or a grenade explodes", false, explosion},
       {"throw.wav", "a grenade is thrown", false, throwSwish},
       {"dry_fire.wav", "the trigger is pulled on an empty magazine", false, dryFire},
       {"mag_out.wav", "a reload takes the magazine out", false, magOut},
