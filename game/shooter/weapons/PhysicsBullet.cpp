@@ -11,14 +11,14 @@
 
 namespace zq::Strikeframe {
 
-void PhysicsBullet::start() {
-  audioSource = object().getComponent<AudioSource>();
-  startRoutine(DestroyAfter(lifetime));
-}
+void PhysicsBullet::awake() { audioSource = object().getComponent<AudioSource>(); }
+
+// Each launch wakes a copy, a reused one too: its lifetime starts again.
+void PhysicsBullet::onEnable() { startRoutine(DestroyAfter(lifetime)); }
 
 Routine PhysicsBullet::DestroyAfter(float seconds) {
   co_await waitSeconds(seconds);
-  world().destroy(object());
+  world().recycle(object());
 }
 
 void PhysicsBullet::onCollisionEnter(const Collision& collision) {
@@ -27,7 +27,7 @@ void PhysicsBullet::onCollisionEnter(const Collision& collision) {
     if (IHealth* health = other->getComponent<IHealth>()) health->TakeDamage(damage);
   }
   Explode();
-  if (destroyOnHit) world().destroy(object());
+  if (destroyOnHit) world().recycle(object());
 }
 
 void PhysicsBullet::Explode() {

@@ -2,7 +2,8 @@
 // seconds; on each collision it leaves hit effects, damages what it struck, then explodes:
 // every collider within `radius` takes `damage` (no fall-off, once per collider, so an object
 // with several colliders in range takes it several times) and its body is pushed away. With
-// destroyOnHit the first collision ends it. numberBullet and variance are read by the weapon
+// destroyOnHit the first collision ends it. An ended copy is kept for the next launch of the
+// same template (World::recycle), so sustained fire builds no new projectiles. numberBullet and variance are read by the weapon
 // that launches it: how many leave per shot and how far they scatter (degrees).
 #pragma once
 
@@ -37,7 +38,8 @@ class PhysicsBullet : public Component {
 
   AudioSource* GetAudioSource() const { return audioSource.get(); }
 
-  void start() override;
+  void awake() override;
+  void onEnable() override;
   void onCollisionEnter(const Collision& collision) override;
 
   static void describe(Describer<PhysicsBullet>& d);

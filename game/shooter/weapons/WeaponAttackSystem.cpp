@@ -194,6 +194,9 @@ void WeaponAttackSystem::Launch() {
     warnedNoBody = true;
     return;
   }
+  // A reused copy still moves as it did when it ended.
+  body->setVelocity(glm::vec3(0.0f));
+  body->setAngularVelocity(glm::vec3(0.0f));
   body->addForce(muzzle.forward() * attackImpulse, ForceMode::Impulse);
 }
 
