@@ -27,7 +27,10 @@
 #include "game/services/ServicesSettings.h"
 #include "game/shooter/input/InputAdapter.h"
 #include "game/shooter/levels/LevelSummary.h"
+#include "game/shooter/ai/AIHealth.h"
 #include "game/shooter/player/FPController.h"
+#include "game/shooter/weapons/WeaponIdentifier.h"
+#include "game/shooter/weapons/WeaponReloadSystem.h"
 
 namespace zq {
 
@@ -109,6 +112,16 @@ void GameSetup::writeShooterSummary(const Strikeframe::FPController& player, nlo
   shooter["grounded"] = cc && cc->isGrounded();
   shooter["on_ladder"] = player.m_FPClimb.OnLadder();
   shooter["input_device"] = Strikeframe::InputAdapter::IsUsingJoystick() ? "Joystick" : "KeyboardAndMouse";
+  // The weapon in hand (the active one under the player), its magazine and reserve.
+  const auto* held = player.object().getComponentInChildren<Strikeframe::WeaponIdentifier>();
+  const Strikeframe::Weapon* weapon = held ? held->GetWeapon() : nullptr;
+  const auto* reload = held ? held->object().getComponent<Strikeframe::WeaponReloadSystem>() : nullptr;
+  shooter["weapon"] = weapon ? nlohmann::ordered_json(weapon->displayName) : nlohmann::ordered_json();
+  shooter["magazine"] = reload ? nlohmann::ordered_json(reload->BulletCount()) : nlohmann::ordered_json();
+  shooter["reserve"] = reload ? nlohmann::ordered_json(reload->ClipCount()) : nlohmann::ordered_json();
+  int down = 0;
+  for (const auto* dummy : player.world().findObjectsOfType<Strikeframe::AI::AIHealth>()) down += dummy->IsAlive() ? 0 : 1;
+  shooter["dummies_down"] = down;
   summary["shooter"] = std::move(shooter);
 }
 

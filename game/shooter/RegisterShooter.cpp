@@ -3,11 +3,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/shooter/input/InputAdapter.h"
 #include "game/shooter/input/StandaloneController.h"
+#include "game/shooter/inventory/RegisterInventory.h"
 #include "game/shooter/levels/RegisterLevels.h"
 #include "game/shooter/selection/RegisterSelection.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/spawn/RegisterSpawn.h"
 #include "game/shooter/utility/Marking.h"
+#include "game/shooter/weapons/RegisterWeapons.h"
 
 namespace zq::Strikeframe {
 
@@ -19,6 +21,8 @@ void registerShooterComponents() {
   r.add<FPController>("FPController");
   registerLevelComponents();
   registerSelectionComponents();
+  registerWeaponComponents();
+  registerInventoryComponents();
   registerSpawnComponents();
 }
 

@@ -78,6 +78,19 @@ TEST(HeadlessPlay, ThePadScriptWalksOnTheControllerAndBack) {
   EXPECT_EQ(summary["errors"], 0);
 }
 
+// Every weapon fired, two reloads, a crate thrown, three weapons taken from the ground (the
+// last the grenade, thrown at the end) and the five training dummies knocked out.
+TEST(HeadlessPlay, TheFireScriptKnocksOutEveryDummy) {
+  const auto summary = play("ShooterRange-fire.json", -1, "ShooterRange");
+  ASSERT_TRUE(summary.contains("shooter")) << summary.dump();
+  const auto& shooter = summary["shooter"];
+  EXPECT_EQ(shooter["dummies_down"], 5) << summary.dump();
+  EXPECT_EQ(shooter["weapon"], "Grenade") << "taken from the ground in place of the launcher";
+  EXPECT_EQ(shooter["magazine"], 0);
+  EXPECT_EQ(shooter["reserve"], 3);
+  EXPECT_EQ(summary["errors"], 0);
+}
+
 TEST(HeadlessPlay, OnlyAShooterSceneReportsTheShooterBlock) {
   EXPECT_FALSE(play("TestCourse-win.json", 10).contains("shooter"));
 }

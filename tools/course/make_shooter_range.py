@@ -34,6 +34,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from course_kit import box, comp, image, inst, mesh, obj, rect, ref  # noqa: E402
+import shooter_inventory  # noqa: E402
+import shooter_weapons  # noqa: E402
 import shooter_spawn  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
@@ -118,6 +120,7 @@ objects = [
     touch_controls(),
 ]
 objects += shooter_spawn.objects()
+objects += shooter_weapons.range_objects()
 
 
 # ---------------------------------------------------------------------------------- the player
@@ -159,7 +162,8 @@ player = {"name": "ShooterPlayer", "object": {
             "m_PickUpWeapon": {"radius": 1.5, "destroyOnPickUp": True, "prefixMessage": "Take "}})],
     "children": [
         {"id": "fpCamera", "name": "FirstPersonCamera", "position": [0, 0.7, 0],
-         "components": [comp("Camera", fieldOfView=65, nearClip=0.05)]}]}}
+         "components": [comp("Camera", fieldOfView=65, nearClip=0.05)],
+         "children": shooter_weapons.held_weapons(shooter_inventory.LEVEL_FAILED_PANEL)}]}}
 
 curves = {
     # The field-of-view kick eases in and out.
@@ -176,6 +180,9 @@ def write(path, data, indent=1):
         f.write("\n")
     print("wrote", path)
 
+
+shooter_weapons.write_content(write)
+objects += shooter_inventory.objects(shooter_inventory.add_to_player(player))
 
 write("content/scenes/ShooterRange.json", {"objects": objects})
 write("content/templates/ShooterPlayer.json", player)

@@ -532,6 +532,114 @@ Samples land() {
   return finish(s, 0.35, 0.8f);
 }
 
+
+// --- the shooter's weapons -------------------------------------------------------------------
+
+// A gunshot: a crack of bright noise, a body of low-passed noise falling away and a thump, all
+// driven hard. `body` sets the weight (a pistol is light, a shotgun heavy), `tail` the echo.
+Samples gunshot(std::uint32_t seed, double crackHz, double bodyHz, double thumpHz, double body, double tail,
+                double length, float peak) {
+  Random rng(seed);
+  Samples s = filteredNoise(
+      rng, 0.03, Kind::HighPass, 0.8, [crackHz](double) { return crackHz; },
+      [](double t) { return attackDecay(t, 0.0003, 0.006); });
+  mixInto(s,
+          filteredNoise(
+              rng, length, Kind::LowPass, 0.9, [bodyHz](double t) { return glide(t, bodyHz, bodyHz / 6.0, 0.04); },
+              [body](double t) { return attackDecay(t, 0.001, body); }),
+          0.0, 1.0f);
+  mixInto(s, thump(length, thumpHz * 2.0, thumpHz, 0.02, body * 1.2), 0.0, 0.8f);
+  mixInto(s,
+          filteredNoise(
+              rng, length, Kind::BandPass, 0.7, [](double) { return 900.0; },
+              [tail](double t) { return 0.25 * attackDecay(t, 0.02, tail); }),
+          0.03, 0.6f);
+  saturate(s, 2.2);
+  return finish(s, length, peak);
+}
+
+Samples rifleShot() { return gunshot(301, 4500.0, 5000.0, 90.0, 0.05, 0.15, 0.45, 0.9f); }
+Samples pistolShot() { return gunshot(302, 5000.0, 4200.0, 120.0, 0.035, 0.1, 0.35, 0.85f); }
+Samples shotgunShot() { return gunshot(303, 3500.0, 3800.0, 70.0, 0.09, 0.25, 0.7, 0.95f); }
+
+// A rocket leaving its tube: a hollow thump and a rushing hiss that fades as it flies off.
+Samples launcherShot() {
+  Random rng(304);
+  Samples s = thump(0.3, 150.0, 60.0, 0.03, 0.08);
+  mixInto(s,
+          filteredNoise(
+              rng, 0.9, Kind::BandPass, 0.9, [](double t) { return glide(t, 1500.0, 3500.0, 0.3); },
+              [](double t) { return attackDecay(t, 0.03, 0.3); }),
+          0.02, 0.8f);
+  return finish(s, 0.9, 0.85f);
+}
+
+// Throwing: a quick swish of the arm.
+Samples throwSwish() {
+  Random rng(306);
+  return finish(filteredNoise(
+                    rng, 0.3, Kind::BandPass, 1.3, [](double t) { return glide(t, 500.0, 2500.0, 0.08); },
+                    [](double t) { return t < 0.12 ? t / 0.12 : std::exp(-(t - 0.12) / 0.04); }),
+                0.3, 0.6f);
+}
+
+// A metallic click of a trigger on an empty chamber, a magazine's slide and latch, a bolt's
+// two strokes, a shell pushed into a tube: short mechanical sounds from struck metal.
+Samples mechanical(std::uint32_t seed, double hz, double noiseHz, double decay, double length, float peak) {
+  Random rng(seed);
+  Samples s = filteredNoise(
+      rng, length, Kind::BandPass, 2.0, [noiseHz](double) { return noiseHz; },
+      [decay](double t) { return attackDecay(t, 0.0005, decay); });
+  Oscillator a, b;
+  mixInto(s, generate(length, [&](double t) {
+            return attackDecay(t, 0.0005, decay * 1.5) * (0.6 * a.sine(hz) + 0.4 * b.sine(hz * 2.3));
+          }),
+          0.0, 0.5f);
+  return finish(s, length, peak);
+}
+
+Samples dryFire() { return mechanical(311, 2400.0, 4000.0, 0.01, 0.12, 0.6f); }
+Samples magOut() {
+  Samples s = mechanical(312, 900.0, 1800.0, 0.04, 0.35, 0.6f);
+  mixInto(s, mechanical(313, 1300.0, 2500.0, 0.015, 0.1, 0.5f), 0.2, 0.8f);
+  return finish(s, 0.35, 0.6f);
+}
+Samples magIn() {
+  Samples s = mechanical(314, 1100.0, 2200.0, 0.02, 0.3, 0.7f);
+  mixInto(s, mechanical(315, 1700.0, 3000.0, 0.012, 0.1, 0.7f), 0.08, 1.0f);
+  return finish(s, 0.3, 0.7f);
+}
+Samples bolt() {
+  Samples s = mechanical(316, 800.0, 2000.0, 0.03, 0.45, 0.7f);
+  mixInto(s, mechanical(317, 1200.0, 2800.0, 0.02, 0.15, 0.8f), 0.22, 1.0f);
+  return finish(s, 0.45, 0.7f);
+}
+Samples shellIn() { return mechanical(318, 700.0, 1500.0, 0.03, 0.25, 0.6f); }
+
+// Bullet impacts, one per surface, struck like footfalls but harder and brighter: a dull crack
+// on concrete, a knock on wood, a ping on metal, a soft thud in the grass; and the whine of a
+// ricochet off metal.
+Samples hitConcrete() { return footstep(321, 180.0, 2500.0, 1.0, 0.02, 0.0, 0.7f); }
+Samples hitWood() { return footstep(322, 300.0, 1200.0, 1.8, 0.025, 0.0, 0.7f); }
+Samples hitMetal() { return footstep(323, 250.0, 3500.0, 2.0, 0.015, 1900.0, 0.7f); }
+Samples hitGrass() { return footstep(324, 90.0, 900.0, 0.7, 0.03, 0.0, 0.45f); }
+
+Samples ricochet() {
+  Oscillator osc;
+  Samples s = generate(0.5, [&](double t) { return attackDecay(t, 0.005, 0.15) * osc.sine(glide(t, 3200.0, 1400.0, 0.2)); });
+  return finish(s, 0.5, 0.5f);
+}
+
+// The machete: a swish through the air, and a chop into what it strikes.
+Samples bladeSwing() {
+  Random rng(331);
+  return finish(filteredNoise(
+                    rng, 0.35, Kind::BandPass, 2.0, [](double t) { return glide(t, 800.0, 4000.0, 0.1); },
+                    [](double t) { return t < 0.15 ? t / 0.15 : std::exp(-(t - 0.15) / 0.05); }),
+                0.35, 0.6f);
+}
+Samples bladeHit() { return footstep(332, 260.0, 1800.0, 1.5, 0.03, 900.0, 0.75f); }
+
 }  // namespace
 
 const std::vector<SoundRecipe>& soundRecipes() {
@@ -568,6 +676,23 @@ const std::vector<SoundRecipe>& soundRecipes() {
       {"ladder_2.wav", "the shooter's player climbs a metal ladder", false, ladder2},
       {"jump.wav", "the shooter's player jumps", false, jump},
       {"land.wav", "the shooter's player lands", false, land},
+      {"rifle_shot.wav", "the rifle fires", false, rifleShot},
+      {"pistol_shot.wav", "the pistol fires", false, pistolShot},
+      {"shotgun_shot.wav", "the shotgun fires", false, shotgunShot},
+      {"launcher_shot.wav", "the launcher fires a rocket", false, launcherShot},
+      {"throw.wav", "a grenade is thrown", false, throwSwish},
+      {"dry_fire.wav", "the trigger is pulled on an empty magazine", false, dryFire},
+      {"mag_out.wav", "a reload takes the magazine out", false, magOut},
+      {"mag_in.wav", "a reload puts the magazine in", false, magIn},
+      {"bolt.wav", "a reload from empty works the bolt", false, bolt},
+      {"shell_in.wav", "a shell goes into the shotgun", false, shellIn},
+      {"hit_concrete.wav", "a bullet hits concrete", false, hitConcrete},
+      {"hit_wood.wav", "a bullet hits wood", false, hitWood},
+      {"hit_metal.wav", "a bullet hits metal", false, hitMetal},
+      {"hit_grass.wav", "a bullet hits grass", false, hitGrass},
+      {"ricochet.wav", "a bullet glances off metal", false, ricochet},
+      {"blade_swing.wav", "the machete is swung", false, bladeSwing},
+      {"blade_hit.wav", "the machete strikes", false, bladeHit},
   };
   return recipes;
 }

@@ -14,6 +14,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/shooter/input/UInput.h"
+#include "game/shooter/inventory/PlayerInventory.h"
 #include "game/shooter/player/FootstepsSoundSystem.h"
 #include "game/shooter/utility/Marking.h"
 
@@ -54,8 +55,9 @@ void FPController::start() {
   m_FPCrouch.Init(self, cc);
   m_FPTilts.Init(m_MouseLook, cameraObject, m_OriginalCameraPosition);
   m_FPClimb.Init(self, cameraObject, cc, m_AudioSource.get());
-  m_FPGrab.Init(cameraObject, nullptr);
-  m_PickUpWeapon.Init(self, nullptr);
+  auto* inventory = self.getComponent<PlayerInventory>();
+  m_FPGrab.Init(cameraObject, inventory);
+  m_PickUpWeapon.Init(self, inventory);
 }
 
 // ---------------------------------------------------------------- every frame
@@ -67,6 +69,7 @@ void FPController::update() {
     m_MouseLook.LookRotation(transform(), camera->transform(), world().time().deltaTime(), TouchControls::of(world()));
   }
   m_FPGrab.Grabbing();
+  m_PickUpWeapon.NotePress();
   m_FPCrouch.UpdateCrouch();
   m_FPTilts.UpdateTilts();
   m_FPSwimming.Swimming();

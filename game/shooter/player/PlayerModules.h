@@ -1,7 +1,8 @@
-// The player controller's movement extras that later work fills in: swimming, crouching,
-// leaning, grabbing and weapon pickup. The controller creates, initialises and drives them at
-// their places already (Init at start-up, an update per frame or physics step, swimming off on
-// leaving water); their updates do nothing yet, and their settings are read from the scene.
+// The player controller's movement extras that later work fills in: swimming, crouching and
+// leaning. The controller creates, initialises and drives them at their places already (Init
+// at start-up, an update per frame or physics step, swimming off on leaving water); their
+// updates do nothing yet, and their settings are read from the scene. Grabbing and weapon
+// pickup (FPGrab, PickupWeapon) are the inventory's.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -10,6 +11,8 @@
 
 #include "engine/core/RecordCodec.h"
 #include "engine/core/Ref.h"
+#include "game/shooter/inventory/FPGrab.h"
+#include "game/shooter/inventory/PickupWeapon.h"
 
 namespace zq {
 class AudioSource;
@@ -81,40 +84,6 @@ struct FPTilts {
         .field("maxDelta", &FPTilts::maxDelta)
         .field("outputRange", &FPTilts::outputRange)
         .field("smooth", &FPTilts::smooth);
-  }
-};
-
-struct FPGrab {
-  float range = 0.0f;
-  float rangeObject = 0.0f;
-  float throwForce = 0.0f;
-  bool useIsKinematic = false;
-  bool isGrab = false;
-
-  void Init(SceneObject* /*camera*/, Component* /*inventory*/) { isGrab = false; }
-  void Grabbing() {}
-
-  static void describeRecord(RecordDescriber<FPGrab>& d) {
-    d.field("range", &FPGrab::range)
-        .field("rangeObject", &FPGrab::rangeObject)
-        .field("throwForce", &FPGrab::throwForce)
-        .field("useIsKinematic", &FPGrab::useIsKinematic);
-  }
-};
-
-struct PickupWeapon {
-  float radius = 0.0f;
-  bool destroyOnPickUp = false;
-  std::string prefixMessage;
-  float lastDistance = 0.0f;
-
-  void Init(SceneObject& /*player*/, Component* /*inventory*/) { lastDistance = radius; }
-  void Handler() {}
-
-  static void describeRecord(RecordDescriber<PickupWeapon>& d) {
-    d.field("radius", &PickupWeapon::radius)
-        .field("destroyOnPickUp", &PickupWeapon::destroyOnPickUp)
-        .field("prefixMessage", &PickupWeapon::prefixMessage);
   }
 };
 

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/CharacterController.h"
@@ -56,6 +58,19 @@ class PlayerTest : public ShooterInputTest {
 
   void press(Key k) { script.at(t.world.time().frameCount() + 1, InputEvent::keyDown(k)); }
   void release(Key k) { script.at(t.world.time().frameCount() + 1, InputEvent::keyUp(k)); }
+  /// Presses and lets go of `k` over the next two frames.
+  void tap(Key k) {
+    press(k);
+    frame();
+    release(k);
+    frame();
+  }
+  /// The test keyboard with more buttons (control name, key name), as KeyboardAndMouse.
+  void addButtons(std::initializer_list<std::pair<const char*, const char*>> buttons) {
+    nlohmann::json keyboard = nlohmann::json::parse(kTestKeyboard);
+    for (const auto& [name, key] : buttons) keyboard["axes"].push_back({{"name", name}, {"type", "Button"}, {"positive", key}});
+    InputManager::AddConfigurationText(t.world, "KeyboardAndMouse", keyboard.dump());
+  }
   /// Runs frames until the player stands on the ground (at most two seconds).
   void settle() {
     for (int i = 0; i < 100 && !(cc().isGrounded() && i > 5); ++i) frame();
