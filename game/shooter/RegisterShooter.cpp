@@ -5,6 +5,7 @@
 #include "game/shooter/input/StandaloneController.h"
 #include "game/shooter/inventory/RegisterInventory.h"
 #include "game/shooter/player/FPController.h"
+#include "game/shooter/spawn/RegisterSpawn.h"
 #include "game/shooter/utility/Marking.h"
 #include "game/shooter/weapons/RegisterWeapons.h"
 
@@ -18,6 +19,7 @@ void registerShooterComponents() {
   r.add<FPController>("FPController");
   registerWeaponComponents();
   registerInventoryComponents();
+  registerSpawnComponents();
 }
 
 }  // namespace zq::Strikeframe

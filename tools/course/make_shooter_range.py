@@ -35,6 +35,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from course_kit import box, comp, image, inst, mesh, obj, rect, ref  # noqa: E402
 import shooter_inventory  # noqa: E402
+import shooter_spawn  # noqa: E402
 import shooter_weapons  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
@@ -118,6 +119,7 @@ objects = [
     obj("sun", "Sun", [0, 20, 0], rot=[50, -30, 0], comps=[comp("Light", type=0, intensity=1.1)]),
     touch_controls(),
 ] + shooter_weapons.range_objects()
+objects += shooter_spawn.objects()
 
 
 # ---------------------------------------------------------------------------------- the player
@@ -183,5 +185,6 @@ objects += shooter_inventory.objects(shooter_inventory.add_to_player(player))
 
 write("content/scenes/ShooterRange.json", {"objects": objects})
 write("content/templates/ShooterPlayer.json", player)
+shooter_spawn.write_files(write)
 for name, curve in curves.items():
     write(f"content/curves/{name}.json", curve, indent=None)
