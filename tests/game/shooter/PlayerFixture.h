@@ -56,6 +56,13 @@ class PlayerTest : public ShooterInputTest {
 
   void press(Key k) { script.at(t.world.time().frameCount() + 1, InputEvent::keyDown(k)); }
   void release(Key k) { script.at(t.world.time().frameCount() + 1, InputEvent::keyUp(k)); }
+  /// Presses and lets go of `k` over the next two frames.
+  void tap(Key k) {
+    press(k);
+    frame();
+    release(k);
+    frame();
+  }
   /// Runs frames until the player stands on the ground (at most two seconds).
   void settle() {
     for (int i = 0; i < 100 && !(cc().isGrounded() && i > 5); ++i) frame();

@@ -102,13 +102,6 @@ class WeaponTest : public PlayerTest {
 
   void holdFire() { press(Key::J); }
   void releaseFire() { release(Key::J); }
-  /// Presses and releases a key over the next two frames.
-  void tap(Key k) {
-    press(k);
-    frame();
-    release(k);
-    frame();
-  }
 };
 
 }  // namespace zq::test
