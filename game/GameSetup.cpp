@@ -25,8 +25,9 @@
 #include "game/ball/BallController.h"
 #include "game/flow/PrefKeys.h"
 #include "game/services/ServicesSettings.h"
-#include "game/shooter/input/InputAdapter.h"
 #include "game/shooter/ai/AIHealth.h"
+#include "game/shooter/input/InputAdapter.h"
+#include "game/shooter/levels/LevelSummary.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/weapons/WeaponIdentifier.h"
 #include "game/shooter/weapons/WeaponReloadSystem.h"
@@ -98,6 +99,7 @@ void GameSetup::writeSummary(nlohmann::ordered_json& summary) const {
   if (const Strikeframe::FPController* player = world_.findObjectOfType<Strikeframe::FPController>(true)) {
     writeShooterSummary(*player, summary);
   }
+  Strikeframe::writeTargetLevelSummary(world_, summary);
 }
 
 void GameSetup::writeShooterSummary(const Strikeframe::FPController& player, nlohmann::ordered_json& summary) {

@@ -4,6 +4,8 @@
 #include "game/shooter/input/InputAdapter.h"
 #include "game/shooter/input/StandaloneController.h"
 #include "game/shooter/inventory/RegisterInventory.h"
+#include "game/shooter/levels/RegisterLevels.h"
+#include "game/shooter/selection/RegisterSelection.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/spawn/RegisterSpawn.h"
 #include "game/shooter/utility/Marking.h"
@@ -19,6 +21,8 @@ void registerShooterComponents() {
   r.add<FPController>("FPController");
   registerWeaponComponents();
   registerInventoryComponents();
+  registerLevelComponents();
+  registerSelectionComponents();
   registerSpawnComponents();
 }
 
