@@ -35,8 +35,8 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from course_kit import box, comp, image, inst, mesh, obj, rect, ref  # noqa: E402
 import shooter_inventory  # noqa: E402
-import shooter_weapons  # noqa: E402
 import shooter_spawn  # noqa: E402
+import shooter_weapons  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 
@@ -118,9 +118,8 @@ objects = [
     input_objects(),
     obj("sun", "Sun", [0, 20, 0], rot=[50, -30, 0], comps=[comp("Light", type=0, intensity=1.1)]),
     touch_controls(),
-]
+] + shooter_weapons.range_objects()
 objects += shooter_spawn.objects()
-objects += shooter_weapons.range_objects()
 
 
 # ---------------------------------------------------------------------------------- the player

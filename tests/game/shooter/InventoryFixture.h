@@ -165,14 +165,6 @@ class InventoryTest : public PlayerTest {
         {"type": "BoxCollider", "fields": {"size": [0.5, 0.5, 0.5]}}, {"type": "Marking"},
         {"type": "RigidBody", "fields": {"mass": 5}}]})");
   }
-
-  /// Presses and lets go of `k` over the next two frames.
-  void tap(Key k) {
-    press(k);
-    frame();
-    release(k);
-    frame();
-  }
 };
 
 }  // namespace zq::test
