@@ -4,6 +4,7 @@
 #include "game/shooter/input/InputAdapter.h"
 #include "game/shooter/input/StandaloneController.h"
 #include "game/shooter/player/FPController.h"
+#include "game/shooter/player/RegisterPlayerHealth.h"
 #include "game/shooter/utility/Marking.h"
 
 namespace zq::Strikeframe {
@@ -14,6 +15,7 @@ void registerShooterComponents() {
   r.add<StandaloneController>("StandaloneController");
   r.add<Utility::Marking>("Marking");
   r.add<FPController>("FPController");
+  registerPlayerHealthComponents();
 }
 
 }  // namespace zq::Strikeframe

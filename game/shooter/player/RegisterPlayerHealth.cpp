@@ -1,0 +1,13 @@
+#include "game/shooter/player/RegisterPlayerHealth.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/shooter/player/PlayerHealth.h"
+
+namespace zq::Strikeframe {
+
+void registerPlayerHealthComponents() {
+  ComponentRegistry& r = ComponentRegistry::global();
+  r.add<PlayerHealth>("PlayerHealth");
+}
+
+}  // namespace zq::Strikeframe
