@@ -27,6 +27,7 @@
 #include "game/services/ServicesSettings.h"
 #include "game/shooter/input/InputAdapter.h"
 #include "game/shooter/player/FPController.h"
+#include "game/shooter/player/PlayerHealth.h"
 
 namespace zq {
 
@@ -107,6 +108,10 @@ void GameSetup::writeShooterSummary(const Strikeframe::FPController& player, nlo
   shooter["grounded"] = cc && cc->isGrounded();
   shooter["on_ladder"] = player.m_FPClimb.OnLadder();
   shooter["input_device"] = Strikeframe::InputAdapter::IsUsingJoystick() ? "Joystick" : "KeyboardAndMouse";
+  if (const auto* health = player.object().getComponent<Strikeframe::PlayerHealth>()) {
+    shooter["health"] = health->Health();
+    shooter["respawns"] = health->Revivals();
+  }
   summary["shooter"] = std::move(shooter);
 }
 

@@ -63,6 +63,7 @@ TEST(HeadlessPlay, TheWalkingScriptEndsOnTopOfTheLadderTower) {
   EXPECT_EQ(shooter["grounded"], true);
   EXPECT_EQ(shooter["on_ladder"], false);
   EXPECT_EQ(shooter["input_device"], "KeyboardAndMouse");
+  EXPECT_EQ(shooter["health"], 100);
   EXPECT_EQ(summary["errors"], 0);
 }
 
@@ -75,6 +76,16 @@ TEST(HeadlessPlay, ThePadScriptWalksOnTheControllerAndBack) {
   EXPECT_GT(shooter["position"][0].get<double>(), 0.5) << "the stick's turn moved the lane sideways";
   EXPECT_EQ(shooter["grounded"], true);
   EXPECT_EQ(shooter["input_device"], "KeyboardAndMouse");
+  EXPECT_EQ(summary["errors"], 0);
+}
+
+TEST(HeadlessPlay, TheHurtScriptEndsDeadAtTheBottomOfTheLastDrop) {
+  const auto summary = play("ShooterRange-hurt.json", -1, "ShooterRange");
+  ASSERT_TRUE(summary.contains("shooter")) << summary.dump();
+  const auto& shooter = summary["shooter"];
+  EXPECT_LT(shooter["position"][1].get<double>(), -19.0) << summary.dump();
+  EXPECT_LE(shooter["health"].get<int>(), 0);
+  EXPECT_EQ(shooter["respawns"], 0);
   EXPECT_EQ(summary["errors"], 0);
 }
 

@@ -34,6 +34,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from course_kit import box, comp, image, inst, mesh, obj, rect, ref  # noqa: E402
+import shooter_health  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 
@@ -115,7 +116,7 @@ objects = [
     input_objects(),
     obj("sun", "Sun", [0, 20, 0], rot=[50, -30, 0], comps=[comp("Light", type=0, intensity=1.1)]),
     touch_controls(),
-]
+] + shooter_health.hurt_lane(slab)
 
 
 # ---------------------------------------------------------------------------------- the player
@@ -158,6 +159,8 @@ player = {"name": "ShooterPlayer", "object": {
     "children": [
         {"id": "fpCamera", "name": "FirstPersonCamera", "position": [0, 0.7, 0],
          "components": [comp("Camera", fieldOfView=65, nearClip=0.05)]}]}}
+
+shooter_health.add_to_player(player)
 
 curves = {
     # The field-of-view kick eases in and out.

@@ -56,6 +56,7 @@ void PlayerHealth::HealthHandler() {
   } else if (isStarting) {
     killCam.Reset();
     isStarting = false;
+    ++revivals;
     if (fp) fp->SetLockMovement(false);
     // Revived where he was placed: the next fall counts from here.
     ResetFallReference();

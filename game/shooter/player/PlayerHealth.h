@@ -61,6 +61,8 @@ class PlayerHealth : public Component, public IHealth {
   /// Health as a percentage of the maximum; 0 (logged once) when the maximum is not positive.
   float HealthPercent() const;
   KillCam& GetKillCam() { return killCam; }
+  /// Times the player came back from death.
+  int Revivals() const { return revivals; }
   /// A regeneration routine is running.
   bool Regenerating() const { return regCall; }
   /// The height falls are measured from (world y, m).
@@ -90,6 +92,7 @@ class PlayerHealth : public Component, public IHealth {
   bool isStarting = false;
   bool regCall = false;
   RoutineId regRoutine;
+  int revivals = 0;
   mutable bool reportedMaxHealth = false;
 };
 
