@@ -73,7 +73,10 @@ void FramePresenter::render() {
   applyWindowSettings();
   const glm::ivec2 size = window_.drawableSize();
   if (renderer_) {
-    renderer_->render(world_, size);
+    // Full-screen shows the desktop; the scene is drawn at the chosen entry's size in it.
+    const QualitySettings& q = QualitySettings::of(world_);
+    const bool entrySize = q.fullscreen && q.width > 0 && q.height > 0;
+    renderer_->render(world_, size, entrySize ? glm::ivec2(q.width, q.height) : size);
   } else {
     glViewport(0, 0, size.x, size.y);
     glClearColor(0.1f, 0.1f, 0.12f, 1.0f);

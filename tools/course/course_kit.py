@@ -8,6 +8,8 @@ A generator builds its own course objects and then calls level_objects() for the
     objects += level_objects(level_name="My Course", next_level="TestCourse")
 """
 
+import os
+
 
 def ref(i):
     return {"ref": i}
@@ -263,6 +265,17 @@ def fit_meshes_to_boxes(objects):
             sets.setdefault("MeshRenderer", {}).setdefault("size", sets["BoxCollider"]["size"])
         fit_meshes_to_boxes(o.get("children", []))
     return objects
+
+
+def write_course(name, objects, templates):
+    """Fits the meshes of the scene and of its templates to their boxes and writes
+    content/scenes/<name>.json."""
+    import menu_kit  # it builds on this kit, so it is imported only when writing
+    fit_meshes_to_boxes(objects)
+    for t in templates:
+        fit_meshes_to_boxes([t["object"]])
+    path = menu_kit.write_scene(name, objects, templates=templates)
+    print("wrote", os.path.normpath(path))
 
 
 # Shared templates whose root carries a box collider and a mesh renderer.

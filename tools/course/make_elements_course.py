@@ -24,13 +24,12 @@ too fast for both.
 Run it from the repository root after changing the layout: python3 tools/course/make_elements_course.py
 """
 
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from course_kit import box, call, comp, fit_meshes_to_boxes, inst, level_objects, mesh, obj, ref, track  # noqa: E402
+from course_kit import box, call, comp, inst, level_objects, mesh, obj, ref, track, write_course  # noqa: E402
 
 LANE = 4            # track width (x from -2 to 2)
 UPPER = 4           # height of the upper level's track top
@@ -292,12 +291,4 @@ templates = [
         {"id": "light", "name": "BlastLight", "position": [0, 12, 0], "components": [comp("Light", type=1, range=400)]}]}},
 ]
 
-scene = {"templates": templates, "objects": objects}
-fit_meshes_to_boxes(scene["objects"])
-for t in scene.get("templates", []):
-    fit_meshes_to_boxes([t["object"]])
-out = os.path.join(os.path.dirname(__file__), "..", "..", "content", "scenes", "ElementsCourse.json")
-with open(out, "w") as f:
-    json.dump(scene, f, indent=1)
-    f.write("\n")
-print("wrote", os.path.normpath(out), "with", len(json.dumps(scene)), "bytes")
+write_course("ElementsCourse", objects, templates)

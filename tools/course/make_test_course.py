@@ -16,12 +16,11 @@ second of holding Left, which the losing input script uses.
 Run it from the repository root after changing the layout: python3 tools/course/make_test_course.py
 """
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from course_kit import fit_meshes_to_boxes, inst, level_objects, obj, track  # noqa: E402
+from course_kit import inst, level_objects, obj, track, write_course  # noqa: E402
 
 objects = []
 
@@ -104,20 +103,9 @@ objects.append(obj("course", "Course", [0, 0, 0], children=course))
 
 objects += level_objects("Test Course", "TestCourse", [0, 0.5, 0])
 
-scene = {
-    "templates": [
-        {"name": "Splash", "object": {"name": "Splash", "components": [
-            {"type": "ParticleEffect", "fields": {"preset": "WaterSplash", "playOnAwake": True, "duration": 1.5}},
-            {"type": "SpawnedEffect"}]}},
-    ],
-    "objects": objects,
-}
-fit_meshes_to_boxes(scene["objects"])
-for t in scene.get("templates", []):
-    fit_meshes_to_boxes([t["object"]])
-
-root = os.path.join(os.path.dirname(__file__), "..", "..", "content", "scenes", "TestCourse.json")
-with open(root, "w") as f:
-    json.dump(scene, f, indent=1)
-    f.write("\n")
-print("wrote", os.path.normpath(root), "with", len(json.dumps(scene)), "bytes")
+templates = [
+    {"name": "Splash", "object": {"name": "Splash", "components": [
+        {"type": "ParticleEffect", "fields": {"preset": "WaterSplash", "playOnAwake": True, "duration": 1.5}},
+        {"type": "SpawnedEffect"}]}},
+]
+write_course("TestCourse", objects, templates)

@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 #include "engine/core/World.h"
@@ -85,6 +86,7 @@ struct GlRenderer::Impl {
   ShadowMap shadowMap;
   SceneTarget target;
   PostChain post;
+  SceneTarget scaled;  // the last post pass's output when the frame is scaled into the window
   unsigned instanceBuffer = 0, particleBuffer = 0, particleVao = 0, emptyVao = 0;
   std::size_t instanceCapacity = 0, particleCapacity = 0;
   int maxSamples = 0;
@@ -101,6 +103,27 @@ struct GlRenderer::Impl {
 
   FrameStats stats;
   glm::ivec2 lastSize{0};
+
+  glm::ivec2 lastRenderSize{0};
+  mutable SceneTarget screenshot;  // the window's picture brought back to the entry's size
+
+  // Where a frame of `size` shows in the window: as large as fits with its aspect kept.
+  static std::pair<glm::ivec2, glm::ivec2> shownRect(glm::ivec2 size, glm::ivec2 window) {
+    const float scale = std::min(static_cast<float>(window.x) / static_cast<float>(size.x),
+                                 static_cast<float>(window.y) / static_cast<float>(size.y));
+    const glm::ivec2 shown(glm::round(glm::vec2(size) * scale));
+    return {(window - shown) / 2, shown};
+  }
+  static void scaleIntoWindow(unsigned image, glm::ivec2 size, glm::ivec2 window) {
+    const auto [from, shown] = shownRect(size, window);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.x, window.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, image);
+    glBlitFramebuffer(0, 0, size.x, size.y, from.x, from.y, from.x + shown.x, from.y + shown.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+  }
   bool rendered = false;
   bool warnedNoCamera = false;
   bool warnedSamples = false;
@@ -430,21 +453,24 @@ bool GlRenderer::ready() const { return impl_->ready; }
 
 FrameStats GlRenderer::lastFrameStats() const { return impl_->stats; }
 
-void GlRenderer::render(World& world, glm::ivec2 size) {
+void GlRenderer::render(World& world, glm::ivec2 window, glm::ivec2 size) {
   Impl& r = *impl_;
   r.stats = {};
-  if (!r.ready || size.x <= 0 || size.y <= 0) return;
+  if (!r.ready || size.x <= 0 || size.y <= 0 || window.x <= 0 || window.y <= 0) return;
+  const bool scaling = size != window;
   QualitySettings& quality = QualitySettings::of(world);
   r.assets.setTextureLimit(quality.textureLimit);
   r.setState();
-  r.lastSize = size;
+  r.lastSize = window;
+  r.lastRenderSize = size;
   r.rendered = true;
 
   const Camera* camera = Camera::rendering(world);
   if (!camera) {
     if (!r.warnedNoCamera) Log::warning("renderer: the scene has no enabled camera; drawing black");
     r.warnedNoCamera = true;
-    r.target.begin(size, 0, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.x, window.y);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
@@ -470,7 +496,7 @@ void GlRenderer::render(World& world, glm::ivec2 size) {
   }
 
   const PostEffects effects = r.effectsOf(*camera, sun, aspect);
-  r.target.begin(size, r.sampleCount(quality.antiAliasing), effects.any());
+  r.target.begin(size, r.sampleCount(quality.antiAliasing), effects.any() || scaling);
   const glm::vec4 background = camera->background;
   glClearColor(background.r, background.g, background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -490,13 +516,20 @@ void GlRenderer::render(World& world, glm::ivec2 size) {
   r.stats.instances = static_cast<int>(r.opaqueBatches.size() + r.seeThroughBatches.size());
 
   r.target.finish();
+  unsigned finalImage = r.target.framebuffer();
   if (effects.any()) {
-    const int passes = r.post.draw(effects, r.target.colorTexture(), r.target.depthTexture(), size);
+    unsigned output = 0;
+    if (scaling) {
+      r.scaled.begin(size, 0, true);
+      output = finalImage = r.scaled.framebuffer();
+    }
+    const int passes = r.post.draw(effects, r.target.colorTexture(), r.target.depthTexture(), size, output);
     r.stats.postPasses = passes;
     r.stats.drawCalls += passes;
   }
+  if (scaling) r.scaleIntoWindow(finalImage, size, window);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, size.x, size.y);
+  glViewport(0, 0, window.x, window.y);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
@@ -509,11 +542,23 @@ bool GlRenderer::readPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) c
   const Impl& r = *impl_;
   if (!r.ready || !r.rendered) return false;
   size = r.lastSize;
+  unsigned source = 0;
+  if (r.lastRenderSize != r.lastSize) {
+    // A scaled frame is read at the size it was drawn at, with what was drawn over it since.
+    const auto [from, shown] = Impl::shownRect(r.lastRenderSize, r.lastSize);
+    size = r.lastRenderSize;
+    r.screenshot.begin(size, 0, true);
+    source = r.screenshot.framebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBlitFramebuffer(from.x, from.y, from.x + shown.x, from.y + shown.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+  }
   const std::size_t row = static_cast<std::size_t>(size.x) * 4;
   rgba.resize(row * static_cast<std::size_t>(size.y));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   // GL reads the bottom row first.
   std::vector<std::uint8_t> swap(row);
   for (int y = 0; y < size.y / 2; ++y) {

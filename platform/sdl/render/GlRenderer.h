@@ -44,11 +44,16 @@ class GlRenderer {
 
   /// Draws one frame of the world into the current window's framebuffer of this many pixels.
   /// Leaves that framebuffer bound with depth test, blending and culling off, for the UI.
-  void render(World& world, glm::ivec2 drawableSize);
+  /// With a `renderSize` other than the window's (a resolution entry shown full-screen), the
+  /// scene is drawn at that size offscreen and scaled into the window, its aspect kept with
+  /// black bars.
+  void render(World& world, glm::ivec2 drawableSize, glm::ivec2 renderSize);
+  void render(World& world, glm::ivec2 drawableSize) { render(world, drawableSize, drawableSize); }
   FrameStats lastFrameStats() const;
 
   /// The window's framebuffer as it stands, top row first: the last rendered frame with
-  /// whatever was drawn over it since. Call before swapping buffers. False before any frame.
+  /// whatever was drawn over it since, at the size it was rendered at (a scaled frame is
+  /// brought back to it). Call before swapping buffers. False before any frame.
   bool readPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size) const;
 
  private:

@@ -125,7 +125,8 @@ void PostChain::pass(const GlProgram& program, unsigned target, glm::ivec2 size)
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-int PostChain::draw(const PostEffects& effects, unsigned sceneColor, unsigned sceneDepth, glm::ivec2 size) {
+int PostChain::draw(const PostEffects& effects, unsigned sceneColor, unsigned sceneDepth, glm::ivec2 size,
+                    unsigned window) {
   resize(size);
   glBindVertexArray(vao_);
   glDisable(GL_DEPTH_TEST);
@@ -142,7 +143,7 @@ int PostChain::draw(const PostEffects& effects, unsigned sceneColor, unsigned sc
   int passes = 0;
   const auto output = [&]() -> unsigned {
     ++passes;
-    if (--remaining == 0) return 0u;
+    if (--remaining == 0) return window;
     return full_[next].framebuffer;
   };
   const auto advance = [&] {

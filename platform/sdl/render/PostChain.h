@@ -40,9 +40,9 @@ class PostChain {
   /// Drops grading when its lookup texture cannot be had (said once per file), so the
   /// frame renders without it.
   void settle(PostEffects& effects);
-  /// Draws the effects from the scene's textures into the window's framebuffer; the number of
-  /// full-screen passes drawn.
-  int draw(const PostEffects& effects, unsigned sceneColor, unsigned sceneDepth, glm::ivec2 size);
+  /// Draws the effects from the scene's textures into framebuffer `output` (the window's by
+  /// default); the number of full-screen passes drawn.
+  int draw(const PostEffects& effects, unsigned sceneColor, unsigned sceneDepth, glm::ivec2 size, unsigned output = 0);
 
  private:
   struct Image {

@@ -21,6 +21,8 @@ class SceneTarget {
   void finish() const;
   int samples() const { return samples_; }
   unsigned colorTexture() const { return resolvedColor_; }
+  /// The framebuffer holding the finished frame offscreen (0 when drawn into the window).
+  unsigned framebuffer() const { return resolved_; }
   unsigned depthTexture() const { return resolvedDepth_; }
 
  private:

@@ -59,6 +59,33 @@ TEST(AppLifecycle, FocusLossFlushesTheStoreBeforeTheNextFrame) {
   fs::remove_all(dir);
 }
 
+// The settings screen applies the stored resolution entry at once: the window, and so the
+// screenshot, take the entry's size (entry 3 is 854 x 480).
+TEST(WindowedRun, TheStoredResolutionEntrySetsTheScreenshotSize) {
+  const fs::path dir = scratchFolder("resolution");
+  {
+    PreferenceStore store(dir.string());
+    store.writeInt("Resolution", 3);
+    store.flush();
+  }
+  HeadlessOptions o;
+  o.contentDir = ZQ_CONTENT_DIR;
+  o.scene = "Settings";
+  o.frames = 10;
+  o.saveDir = dir.string();
+  o.screenshot = (dir / "settings.png").string();
+  const auto summary = runWindowed(o);
+  ASSERT_FALSE(summary.contains("error")) << summary.dump();
+  std::ifstream png(o.screenshot, std::ios::binary);
+  ASSERT_TRUE(png) << o.screenshot;
+  unsigned char header[24] = {};
+  png.read(reinterpret_cast<char*>(header), sizeof header);  // PNG: width and height at 16, big-endian
+  const auto at = [&](int i) { return header[i] << 24 | header[i + 1] << 16 | header[i + 2] << 8 | header[i + 3]; };
+  EXPECT_EQ(at(16), 854);
+  EXPECT_EQ(at(20), 480);
+  fs::remove_all(dir);
+}
+
 // What a windowed run records plays back headless to the same end.
 TEST(WindowedRun, ARecordedRunReplaysHeadlessToTheSameSummary) {
   const fs::path dir = scratchFolder("record");

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "RenderFixture.h"
+#include "engine/render/CameraEffects.h"
 #include "engine/render/QualitySettings.h"
 #include "platform/sdl/render/Screenshot.h"
 
@@ -120,6 +121,48 @@ TEST_F(DisplayOptions, QualityLevelsLowAndHighLookDifferent) {
   for (std::size_t i = 0; i < low.size(); i += 4) differing += std::abs(low[i] - pixels[i]) > 8;
   EXPECT_GT(differing, 50);
 }
+
+class EntrySize : public DisplayOptions, public ::testing::WithParamInterface<bool> {};
+
+// A 4:3 entry shown full-screen on a 16:9 window: the frame fills the height, keeps its aspect,
+// and black bars take the sides, with or without the post-effects (which then end offscreen).
+// Read back, the picture is the entry's size, without the bars.
+TEST_P(EntrySize, IsScaledIntoTheWindowWithItsAspectKept) {
+  open();
+  loadScene(world, R"({"name": "Slab", "scale": [0.5, 0.5, 0.5],
+      "components": [{"type": "MeshRenderer", "fields": {"mesh": "cube", "material": "Glow"}}]})");
+  SceneObject& camera = *world.find("Camera");
+  camera.getComponent<Camera>()->background = {0.6f, 0.6f, 0.6f, 1};
+  if (GetParam()) camera.addComponent<Bloom>();
+  world.frame(0.02f);
+  renderer.render(world, window.drawableSize(), {360, 270});
+
+  std::vector<std::uint8_t> shown(static_cast<std::size_t>(kWidth) * kHeight * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+  const auto red = [&](int x, int y) { return shown[(static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4]; };
+  const int bar = (kWidth - 360) / 2;
+  for (int y : {5, kHeight / 2, kHeight - 5}) {
+    EXPECT_LT(red(bar / 2, y), 10);
+    EXPECT_LT(red(kWidth - bar / 2, y), 10);
+    EXPECT_GT(red(bar + 10, y), 100);
+    EXPECT_GT(red(kWidth - bar - 10, y), 100);
+  }
+
+  ASSERT_TRUE(renderer.readPixels(pixels, size));
+  const std::string path = save(GetParam() ? "render-entry-size-bloom" : "render-entry-size");
+  ASSERT_EQ(size, glm::ivec2(360, 270));
+  EXPECT_GT(pixel(2, 2).r, 100) << path;
+  EXPECT_GT(pixel(357, 267).r, 100) << path;
+  // Square in the picture: the 4:3 projection was kept, not stretched to the window.
+  int wide = 0, high = 0;
+  for (int x = 0; x < size.x; ++x) wide += pixel(x, size.y / 2).r > 230;
+  for (int y = 0; y < size.y; ++y) high += pixel(size.x / 2, y).r > 230;
+  EXPECT_NEAR(wide, high, 4) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, EntrySize, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithBloom" : "Plain"; });
 
 }  // namespace
 }  // namespace zq
