@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationClip.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -161,13 +162,15 @@ bool readEvent(const nlohmann::json& v, const std::string& where, ClipEvent& out
   return true;
 }
 
-void callEvent(SceneObject& root, const ClipEvent& e) {
+// False when the object has no component of the event's type.
+bool callEvent(SceneObject& root, const ClipEvent& e) {
   for (const auto& c : root.components()) {
     if (e.type->isInstance(*c)) {
       e.operation->call(*c, e.argument);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 }  // namespace
@@ -210,16 +213,18 @@ void AnimationClip::sample(std::span<const Ref<SceneObject>> targets, float time
   }
 }
 
-void AnimationClip::fireEvents(SceneObject& root, double from, double to, bool looping, bool includeStart) const {
-  if (events.empty() || to < from) return;
+const ClipEvent* AnimationClip::fireEvents(SceneObject& root, double from, double to, bool looping,
+                                          bool includeStart) const {
+  if (events.empty() || to < from) return nullptr;
+  const ClipEvent* missed = nullptr;
   auto fireRange = [&](double lo, double hi, bool inclusive) {
     for (const ClipEvent& e : events) {
-      if ((e.time > lo || (inclusive && e.time == lo)) && e.time <= hi) callEvent(root, e);
+      if ((e.time > lo || (inclusive && e.time == lo)) && e.time <= hi && !callEvent(root, e) && !missed) missed = &e;
     }
   };
   if (!looping || length <= 0.0f) {
     fireRange(from, to, includeStart);
-    return;
+    return missed;
   }
   const double len = length;
   const long first = static_cast<long>(std::floor(from / len));
@@ -230,6 +235,7 @@ void AnimationClip::fireEvents(SceneObject& root, double from, double to, bool l
     const double hi = pass == static_cast<long>(std::floor(to / len)) ? to - start : len;
     fireRange(lo, hi, includeStart && pass == first);
   }
+  return missed;
 }
 
 void AnimationClip::bind(SceneObject& root, std::vector<Ref<SceneObject>>& out) const {
@@ -237,6 +243,11 @@ void AnimationClip::bind(SceneObject& root, std::vector<Ref<SceneObject>>& out) 
   for (const AnimationTrack& track : tracks) {
     out.emplace_back(track.path.empty() ? &root : root.findChild(track.path));
   }
+}
+
+std::string AnimationClip::describeMissed(const ClipEvent& e) {
+  return "event " + e.type->name + "." + e.operation->name + " at " + fmt::format("{}", e.time) +
+         " s: the animated object has no " + e.type->name;
 }
 
 bool AnimationClip::read(const nlohmann::json& v, const std::string& where, AnimationClip& out,

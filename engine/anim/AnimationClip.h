@@ -81,8 +81,10 @@ struct AnimationClip {
   void sample(std::span<const Ref<SceneObject>> targets, float time, float weight = 1.0f) const;
   /// Calls the events of playback seconds (from, to] on `root` (to below from calls none);
   /// with `includeStart`, events at exactly `from` too. Looping passes are followed, at most a
-  /// few per call.
-  void fireEvents(SceneObject& root, double from, double to, bool looping, bool includeStart) const;
+  /// few per call. Gives the first event whose component `root` lacks (skipped), or null.
+  const ClipEvent* fireEvents(SceneObject& root, double from, double to, bool looping, bool includeStart) const;
+  /// What a player logs about an event whose component is not on its object.
+  static std::string describeMissed(const ClipEvent& e);
   /// The descendant of `root` each track animates, in track order (empty where none matches).
   void bind(SceneObject& root, std::vector<Ref<SceneObject>>& out) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimatorIK.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -195,7 +196,9 @@ void Animator::fireEvents(double from, double to) {
   const bool looping = data_->states[static_cast<std::size_t>(state_)].loop;
   const bool includeStart = justEntered_;
   justEntered_ = false;
-  clip->fireEvents(object(), from, to, looping, includeStart);
+  if (const ClipEvent* missed = clip->fireEvents(object(), from, to, looping, includeStart)) {
+    reportOnce(AnimationClip::describeMissed(*missed));
+  }
 }
 
 void Animator::pose() {
@@ -231,6 +234,16 @@ void Animator::update() {
   if (entries_ == entriesBefore) takeTransition();
   for (Value& v : values_) v.trigger = false;
   pose();
+  inverseKinematics();
+}
+
+void Animator::inverseKinematics() {
+  // By index: a hook may add components to the object.
+  const auto& components = object().components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component& c = *components[i];
+    if (auto* hook = dynamic_cast<AnimatorIK*>(&c); hook && c.enabled()) hook->onAnimatorIK(*this);
+  }
 }
 
 void Animator::describe(Describer<Animator>& d) {

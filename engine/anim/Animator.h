@@ -2,7 +2,8 @@
 // animation file (AnimationFile.h) driven by parameters that game code sets (triggers, bools,
 // ints, floats). Each frame it advances the current state's clip, fires the clip's events,
 // takes at most one transition whose conditions hold and poses the object and its named
-// children. A disabled animator holds its pose.
+// children, then runs its inverse-kinematics pass (AnimatorIK.h). A disabled animator holds its
+// pose.
 //
 // A trigger stays set until a transition uses it or the animator has run one frame without
 // using it, so a trigger set while no transition waits for it does not fire one later.
@@ -93,6 +94,8 @@ class Animator : public Component {
   void takeTransition();
   void fireEvents(double from, double to);
   void pose();
+  /// The IK pass (AnimatorIK.h): the hooks on this object, after the pose.
+  void inverseKinematics();
   /// Logs `what` once per animator (the same text again stays quiet).
   void reportOnce(const std::string& what) const;
 

@@ -64,7 +64,9 @@ void ClipPlayer::update() {
   const bool started = justStarted_;
   justStarted_ = false;
   c.sample(bindings_.of(index), c.clipTime(time_, c.loop));
-  c.fireEvents(object(), before, time_, c.loop, started);
+  if (const ClipEvent* missed = c.fireEvents(object(), before, time_, c.loop, started)) {
+    reported_.warnOnce(*this, clips.name, AnimationClip::describeMissed(*missed));
+  }
   // A one-pass clip that reached its end stops there (an event may have started another).
   if (!c.loop && time_ >= c.length && current_ == static_cast<int>(index) && !justStarted_) current_ = -1;
 }

@@ -72,6 +72,11 @@ void RigidBody::setAngularDrag(float drag) {
 
 void RigidBody::setUseGravity(bool use) { useGravity_ = use; }
 
+void RigidBody::setContinuousCollision(bool on) {
+  continuousCollision_ = on;
+  if (actor_) physics_->impl().bodySettingsChanged(*this);
+}
+
 void RigidBody::setKinematic(bool kinematic) {
   if (kinematic == isKinematic_) return;
   isKinematic_ = kinematic;
@@ -228,7 +233,8 @@ void RigidBody::describe(Describer<RigidBody>& d) {
       .field("isKinematic", &RigidBody::isKinematic_)
       .field("freezeRotation", &RigidBody::freezeRotation_)
       .field("maxAngularVelocity", &RigidBody::maxAngularVelocity_)
-      .field("sleepThreshold", &RigidBody::sleepThreshold_);
+      .field("sleepThreshold", &RigidBody::sleepThreshold_)
+      .field("continuousCollision", &RigidBody::continuousCollision_);
 }
 
 }  // namespace zq

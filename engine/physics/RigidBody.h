@@ -7,7 +7,8 @@
 //
 // Scene fields: "mass" (kg, > 0), "drag", "angularDrag" (1 / s), "useGravity", "isKinematic",
 // "freezeRotation" (bools), "maxAngularVelocity" (rad / s), "sleepThreshold" (m / s, 0 never
-// sleeps).
+// sleeps), "continuousCollision" (bool: sweeps a fast body's path so it cannot pass through a
+// thin collider between two steps; for projectiles).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -57,6 +58,11 @@ class RigidBody : public Component {
   /// Angular velocity (rad / s, world axes).
   glm::vec3 angularVelocity() const;
   void setAngularVelocity(const glm::vec3& radiansPerSecond);
+  /// A body moving further in one step than the sphere that fits inside its shape is swept
+  /// along its path instead of jumping, so it stops at the first collider in the way.
+  bool continuousCollision() const { return continuousCollision_; }
+  void setContinuousCollision(bool on);
+
   /// Velocity of the body at a world point (m / s).
   glm::vec3 pointVelocity(const glm::vec3& worldPoint) const;
 
@@ -106,6 +112,7 @@ class RigidBody : public Component {
   bool freezeRotation_ = false;
   float maxAngularVelocity_ = 50.0f;
   float sleepThreshold_ = 0.1f;
+  bool continuousCollision_ = false;
 
   // Kept while the body is out of the simulation and handed over when it joins.
   glm::vec3 velocity_{0.0f};

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
+#include "engine/render/Decal.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
@@ -14,6 +15,7 @@ void registerRenderComponents() {
   r.add<Camera>("Camera");
   r.add<Light>("Light");
   r.add<ParticleEffect>("ParticleEffect");
+  r.add<Decal>("Decal");
   r.add<SunShafts>("SunShafts");
   r.add<ColorGrading>("ColorGrading");
   r.add<Bloom>("Bloom");

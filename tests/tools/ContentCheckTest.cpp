@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetRef.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/RegisterComponents.h"
 #include "tools/content_check/ContentCheck.h"
@@ -305,6 +306,67 @@ TEST_F(ContentCheck, AnimationAndCurveFilesAndTheNamesScenesGiveThem) {
   }
   EXPECT_EQ(report.problems.size(), std::size(expected)) << all;
   EXPECT_EQ(report.summary(), "content check: 1 scenes, 0 templates, 2 animations, 2 curves, 6 problems");
+}
+
+struct CheckedAmmo : Asset {
+  static constexpr std::string_view kAssetType = "CheckedAmmo";
+  std::string id;
+  int damage = 0;
+  static void describe(AssetDescriber<CheckedAmmo>& d) {
+    d.field("id", &CheckedAmmo::id).id().field("damage", &CheckedAmmo::damage);
+  }
+};
+
+struct CheckedGunData : Asset {
+  static constexpr std::string_view kAssetType = "CheckedGunData";
+  AssetRef<CheckedAmmo> ammo;
+  static void describe(AssetDescriber<CheckedGunData>& d) { d.field("ammo", &CheckedGunData::ammo); }
+};
+
+struct CheckedGun : Component {
+  AssetRef<CheckedAmmo> ammo;
+  static void describe(Describer<CheckedGun>& d) { d.field("ammo", &CheckedGun::ammo); }
+};
+
+// Data assets load only when a field asks for them, so the checker reads each file and every
+// name a scene, a template or another asset gives them.
+TEST_F(ContentCheck, AssetFilesDuplicateIdsAndNamesThatLoadNothing) {
+  AssetRegistry::global().add<CheckedAmmo>();
+  AssetRegistry::global().add<CheckedGunData>();
+  ComponentRegistry::global().add<CheckedGun>("CheckedGun");
+  fs::create_directories(dir_ / "assets/ammo");
+  write("build.json", R"({"scenes": ["Level"]})");
+  write("assets/ammo/Light.json", R"({"type": "CheckedAmmo", "fields": {"id": "a1", "damage": 5}})");
+  write("assets/ammo/Heavy.json", R"({"type": "CheckedAmmo", "fields": {"id": "a1", "damage": 9}})");
+  write("assets/ammo/Odd.json", R"({"type": "CheckedAmmo", "fields": {"damage": "x"}})");
+  write("assets/Pistol.json", R"({"type": "CheckedGunData", "fields": {"ammo": "ammo/Light"}})");
+  write("assets/Rifle.json", R"({"type": "CheckedGunData", "fields": {"ammo": "ammo/Medium"}})");
+  write("templates/Drop.json", R"({"name": "Drop", "object": {"name": "Drop",
+      "components": [{"type": "CheckedGun", "fields": {"ammo": "Pistol"}}]}})");
+  write("scenes/Level.json", R"({"objects": [
+      {"name": "Good", "components": [{"type": "CheckedGun", "fields": {"ammo": "ammo/Light"}}]},
+      {"name": "Lost", "components": [{"type": "CheckedGun", "fields": {"ammo": "ammo/Lost"}}]}]})");
+
+  const ContentReport report = checkContent(dir_.string());
+  const struct {
+    std::string file, objectPath, field, message;
+  } expected[] = {
+      {path("assets/ammo/Light.json"), "", "CheckedAmmo.id", "id \"a1\" is also used by " + path("assets/ammo/Heavy.json")},
+      {path("assets/ammo/Odd.json"), "", "", "CheckedAmmo.damage: "},
+      {path("assets/Rifle.json"), "", "CheckedGunData.ammo", "no asset 'ammo/Medium' (assets/ammo/Medium.json)"},
+      {path("templates/Drop.json"), "Drop", "CheckedGun.ammo", "asset 'Pistol' is a CheckedGunData, not a CheckedAmmo"},
+      {path("scenes/Level.json"), "Lost", "CheckedGun.ammo", "no asset 'ammo/Lost'"},
+  };
+  std::string all;
+  for (const LoadError& e : report.problems) all += e.text() + "\n";
+  for (const auto& x : expected) {
+    EXPECT_TRUE(std::any_of(report.problems.begin(), report.problems.end(), [&](const LoadError& e) {
+      return e.file == x.file && e.objectPath == x.objectPath && e.field == x.field &&
+             e.message.find(x.message) != std::string::npos;
+    })) << "missing: " << x.file << " " << x.objectPath << " " << x.field << " " << x.message << "\n" << all;
+  }
+  EXPECT_EQ(report.problems.size(), std::size(expected)) << all;
+  EXPECT_EQ(report.summary(), "content check: 1 scenes, 1 templates, 5 assets, 5 problems");
 }
 
 }  // namespace

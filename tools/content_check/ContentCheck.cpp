@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationFile.h"
 #include "engine/anim/AnimationLibrary.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/core/JsonText.h"
@@ -124,12 +125,81 @@ void checkAnimationFiles(const fs::path& contentDir, ContentReport& report) {
   }
 }
 
+// The type of every data asset that loads, by name ("weapons/Rifle" -> "Weapon").
+using AssetTypes = std::map<std::string, std::string, std::less<>>;
+
+constexpr std::string_view kAssetField = "asset:";
+
+// A field naming a data asset ("asset:Weapon"): the asset must load and be of that type.
+void checkAssetName(const AssetTypes& assets, std::string_view fieldType, const std::string& name,
+                    LoadError where, std::vector<LoadError>& problems) {
+  const std::string_view wanted = fieldType.substr(kAssetField.size());
+  const auto found = assets.find(name);
+  if (found == assets.end()) {
+    where.message = "no asset '" + name + "' (assets/" + name + ".json)";
+  } else if (found->second != wanted) {
+    where.message = "asset '" + name + "' is a " + found->second + ", not a " + std::string(wanted);
+  } else {
+    return;
+  }
+  problems.push_back(std::move(where));
+}
+
+// Every file under content/assets, read the way the game reads it; ids that two files of one
+// type share, and the assets an asset names.
+AssetTypes checkAssetFiles(const fs::path& contentDir, const SceneLoader::TemplateLookup& templates,
+                           ContentReport& report) {
+  struct Loaded {
+    std::string file;
+    nlohmann::json fields;
+    const AssetTypeDescription* type;
+  };
+  AssetTypes types;
+  std::vector<Loaded> loaded;
+  std::map<std::pair<std::string, std::string>, std::string> ids;  // (type, id) -> file
+  const fs::path root = contentDir / "assets";
+  for (const fs::path& file : jsonFilesIn(root, true)) {
+    ++report.assets;
+    const std::string name = file.lexically_relative(root).replace_extension().generic_string();
+    std::string text;
+    if (!readTextFile(file.string(), text)) {
+      report.problems.push_back(LoadError{file.string(), "", "", "cannot read the asset file"});
+      continue;
+    }
+    AssetLibrary::Parsed parsed = AssetLibrary::parse(text, name, templates);
+    for (const std::string& e : parsed.errors) report.problems.push_back(LoadError{file.string(), "", "", e});
+    if (!parsed.asset) continue;
+    const AssetTypeDescription* type = AssetRegistry::global().find(parsed.asset->assetType());
+    types.emplace(name, type->name);
+    nlohmann::json doc;
+    std::string error;
+    parseJsonText(text, doc, error);
+    loaded.push_back(Loaded{file.string(), doc.value("fields", nlohmann::json::object()), type});
+    if (type->idField.empty()) continue;
+    const nlohmann::json id = type->field(type->idField)->write(*parsed.asset);
+    if (auto [it, added] = ids.emplace(std::pair(type->name, id.dump()), file.string()); !added) {
+      report.problems.push_back(LoadError{file.string(), "", type->name + "." + type->idField,
+                                          "id " + id.dump() + " is also used by " + it->second});
+    }
+  }
+  for (const Loaded& l : loaded) {
+    for (const auto& [field, value] : l.fields.items()) {
+      const AssetFieldInfo* f = l.type->field(field);
+      if (!f || !value.is_string() || !f->typeName.starts_with(kAssetField)) continue;
+      checkAssetName(types, f->typeName, value.get<std::string>(), LoadError{l.file, "", l.type->name + "." + field, ""},
+                     report.problems);
+    }
+  }
+  return types;
+}
+
 // Scene fields that name an animation or a curve file ("animation" and "curve" fields given a
-// name): the file must be there. Walks the scene's own text, templates and instances included.
+// name): the file must be there; and fields that name a data asset. Walks the scene's own
+// text, templates and instances included.
 class AssetNameCheck {
  public:
-  AssetNameCheck(const fs::path& contentDir, std::vector<LoadError>& problems)
-      : contentDir_(contentDir), problems_(problems) {}
+  AssetNameCheck(const fs::path& contentDir, const AssetTypes& assets, std::vector<LoadError>& problems)
+      : contentDir_(contentDir), assets_(assets), problems_(problems) {}
 
   void checkFile(const std::string& file, bool isTemplate) {
     std::string text;
@@ -176,7 +246,13 @@ class AssetNameCheck {
     if (!type || !values.is_object()) return;
     for (const auto& [name, value] : values.items()) {
       const FieldInfo* field = type->field(name);
-      if (!field || !value.is_string() || (field->typeName != "animation" && field->typeName != "curve")) continue;
+      if (!field || !value.is_string()) continue;
+      if (field->typeName.starts_with(kAssetField)) {
+        checkAssetName(assets_, field->typeName, value.get<std::string>(), LoadError{file_, path, typeName + "." + name, ""},
+                       problems_);
+        continue;
+      }
+      if (field->typeName != "animation" && field->typeName != "curve") continue;
       const char* folder = field->typeName == "animation" ? "animations" : "curves";
       const fs::path file = contentDir_ / folder / (value.get<std::string>() + ".json");
       std::error_code ec;
@@ -188,6 +264,7 @@ class AssetNameCheck {
   }
 
   fs::path contentDir_;
+  const AssetTypes& assets_;
   std::vector<LoadError>& problems_;
   std::string file_;
 };
@@ -199,6 +276,7 @@ std::string ContentReport::summary() const {
   if (animations > 0 || curves > 0) {
     s += std::to_string(animations) + " animations, " + std::to_string(curves) + " curves, ";
   }
+  if (assets > 0) s += std::to_string(assets) + " assets, ";
   s += std::to_string(problems.size()) + " problems";
   if (!warnings.empty()) s += ", " + std::to_string(warnings.size()) + " warnings";
   return s;
@@ -218,7 +296,8 @@ ContentReport checkContent(const std::string& contentDir) {
   const SceneLoader::TemplateLookup shared = [&scenes](std::string_view n) { return scenes.sharedTemplate(n); };
   checkAnimationFiles(contentDir, report);
   checkQualityTable(contentDir, report.problems);
-  AssetNameCheck names(contentDir, report.problems);
+  const AssetTypes assets = checkAssetFiles(contentDir, shared, report);
+  AssetNameCheck names(contentDir, assets, report.problems);
   std::map<std::string, std::string> templateFiles;
   for (const fs::path& file : jsonFilesIn(fs::path(contentDir) / "templates", true)) {
     ++report.templates;

@@ -2,8 +2,9 @@
 // build the way the game does, reads every animation and curve file, and gathers every problem
 // instead of stopping at the first. It also finds every sound clip they name under
 // content/sounds, the animation and curve files scene fields name, the settings screen's
-// resolution lists and the colour lookups cameras grade with, and checks the shooter's named
-// controls and player sounds (ShooterCheck.h).
+// resolution lists and the colour lookups cameras grade with, reads every data asset (duplicate
+// ids, names that load nothing), and checks the shooter's named controls and player sounds
+// (ShooterCheck.h).
 #pragma once
 
 #include <string>
@@ -21,6 +22,8 @@ struct ContentReport {
   /// Animation and curve files checked (content/animations/*.json, content/curves/*.json).
   int animations = 0;
   int curves = 0;
+  /// Data asset files checked (content/assets/**/*.json).
+  int assets = 0;
   /// Everything that would make a load fail, and sounds, animations and curves the content
   /// names that have no file; each names its file, object path and field.
   std::vector<LoadError> problems;
@@ -28,7 +31,7 @@ struct ContentReport {
   std::vector<std::string> warnings;
 
   bool ok() const { return problems.empty(); }
-  /// "content check: N scenes, M templates[, A animations, C curves], K problems"
+  /// "content check: N scenes, M templates[, A animations, C curves][, D assets], K problems"
   std::string summary() const;
 };
 

@@ -577,6 +577,24 @@ void PhysicsWorldImpl::configureBody(PhysicsActor& a) {
   const float sleep = std::max(0.0f, b.sleepThreshold_);
   rb->setSleepingThresholds(sleep, sleep);
   if (sleep == 0.0f && !b.isKinematic_) rb->forceActivationState(DISABLE_DEACTIVATION);
+  configureSweep(a);
+}
+
+void PhysicsWorldImpl::configureSweep(PhysicsActor& a) {
+  btRigidBody* rb = a.rigid();
+  float radius = 0.0f;
+  if (a.body->continuousCollision_ && !a.body->isKinematic_ && rb->getCollisionShape() != &emptyShape) {
+    // The largest sphere inside the shape's bounds: swept, it touches nothing the body would miss.
+    btVector3 mn;
+    btVector3 mx;
+    rb->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
+    const btVector3 size = mx - mn;
+    radius = 0.5f * std::min({size.x(), size.y(), size.z()});
+  }
+  // Bullet sweeps only a body that moves further than the threshold in a step; moving less,
+  // it cannot jump past a collider it would not have touched.
+  rb->setCcdSweptSphereRadius(radius);
+  rb->setCcdMotionThreshold(radius);
 }
 
 void PhysicsWorldImpl::colliderDisabled(Collider& c, bool destroying) {

@@ -164,6 +164,8 @@ struct PhysicsWorldImpl {
   void removeChild(PhysicsActor& body, Collider& c);
   void rebuildBody(PhysicsActor& body);
   void configureBody(PhysicsActor& body);
+  /// Bullet's swept-sphere continuous collision, on for a body that asks for it.
+  void configureSweep(PhysicsActor& body);
   /// Takes a new actor; it joins the broadphase at the next flush.
   PhysicsActor& addActor(std::unique_ptr<PhysicsActor> a);
   void destroyActor(PhysicsActor* a);

@@ -2,17 +2,21 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <utility>
 #include <cstring>
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
+#include "engine/render/Decal.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
@@ -67,6 +71,7 @@ struct Candidate {
   int mesh;
   int material;
   bool seeThrough;
+  bool decal;
 };
 
 void setUniform(int location, const glm::mat4& m) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m)); }
@@ -93,7 +98,7 @@ struct GlRenderer::Impl {
 
   // Reused every frame.
   std::vector<Candidate> candidates;
-  InstanceBatcher shadowBatches, opaqueBatches, seeThroughBatches;
+  InstanceBatcher shadowBatches, opaqueBatches, decalBatches, seeThroughBatches;
   std::vector<InstanceData> frameInstances;
   std::vector<Billboard> billboards;      // covering particles, then ...
   std::vector<Billboard> glowBillboards;  // ... particles that add light
@@ -132,6 +137,7 @@ struct GlRenderer::Impl {
   bool init(const std::string& contentDir);
   void gather(World& world);
   void gatherObject(SceneObject& o);
+  void gatherDecal(const Decal& decal);
   void sortIntoPasses(const Frustum& camera, const Frustum* shadowVolume);
   void upload(unsigned buffer, std::size_t& capacity, const void* data, std::size_t bytes);
   void drawBatches(const InstanceBatcher& batches, bool withMaterials, int& counter);
@@ -230,7 +236,9 @@ void GlRenderer::Impl::gatherObject(SceneObject& o) {
                                     glm::length(glm::vec3(model[2]))});
       const glm::vec3 centre = glm::vec3(model * glm::vec4(bounds.centre, 1.0f));
       candidates.push_back({{model, colour}, centre, bounds.radius * scale, (view * glm::vec4(centre, 1.0f)).z, look.mesh,
-                            look.material, colour.a < 1.0f});
+                            look.material, colour.a < 1.0f, false});
+    } else if (auto* decal = dynamic_cast<Decal*>(c.get())) {
+      gatherDecal(*decal);
     } else if (auto* effect = dynamic_cast<ParticleEffect*>(c.get())) {
       if (effect->particles().empty()) continue;
       const ParticleLook* look = assets.library().particles(effect->preset);
@@ -253,11 +261,34 @@ void GlRenderer::Impl::gatherObject(SceneObject& o) {
   }
 }
 
+void GlRenderer::Impl::gatherDecal(const Decal& decal) {
+  const ResolvedLook look = assets.resolve(decal);
+  const glm::vec4 colour = assets.material(look.material).color * decal.color;
+  if (colour.a <= 0.0f || decal.size.x <= 0.0f || decal.size.y <= 0.0f) return;
+  // The built-in plane faces +Y; the decal faces its object's +Z. Position and rotation only:
+  // the size stays in metres on a scaled surface.
+  const Transform& t = decal.transform();
+  glm::mat4 model = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+  model = glm::rotate(model, glm::half_pi<float>(), glm::vec3(1.0f, 0.0f, 0.0f));
+  model = glm::scale(model, glm::vec3(decal.size.x, 1.0f, decal.size.y));
+  const glm::vec3 centre = t.position();
+  const float radius = 0.5f * glm::length(decal.size);
+  candidates.push_back({{model, colour}, centre, radius, (view * glm::vec4(centre, 1.0f)).z, look.mesh, look.material,
+                        true, true});
+}
+
 void GlRenderer::Impl::sortIntoPasses(const Frustum& camera, const Frustum* shadowVolume) {
   shadowBatches.clear();
   opaqueBatches.clear();
   seeThroughBatches.clear();
+  decalBatches.clear();
   for (const Candidate& c : candidates) {
+    if (c.decal) {
+      if (camera.intersectsSphere(c.centre, c.radius)) {
+        decalBatches.add(InstanceBatcher::meshMaterialOrder(c.mesh, c.material, c.viewDepth), c.mesh, c.material, c.instance);
+      }
+      continue;  // marks cast no shadow
+    }
     if (c.seeThrough) {
       if (camera.intersectsSphere(c.centre, c.radius)) {
         seeThroughBatches.add(InstanceBatcher::backToFrontOrder(c.viewDepth, c.mesh, c.material), c.mesh, c.material,
@@ -275,6 +306,7 @@ void GlRenderer::Impl::sortIntoPasses(const Frustum& camera, const Frustum* shad
   frameInstances.clear();
   shadowBatches.build(frameInstances);
   opaqueBatches.build(frameInstances);
+  decalBatches.build(frameInstances);
   seeThroughBatches.build(frameInstances);
 }
 
@@ -510,10 +542,16 @@ void GlRenderer::render(World& world, glm::ivec2 window, glm::ivec2 size) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glUseProgram(r.lit.id());
+  // Decals lie on opaque surfaces: pulled towards the camera, they win the depth test against
+  // the surface they sit on and lose it to anything in front.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  r.drawBatches(r.decalBatches, true, r.stats.sceneDrawCalls);
+  glDisable(GL_POLYGON_OFFSET_FILL);
   r.drawBatches(r.seeThroughBatches, true, r.stats.sceneDrawCalls);
   glDisable(GL_CULL_FACE);
   r.drawParticles(viewProjection);
-  r.stats.instances = static_cast<int>(r.opaqueBatches.size() + r.seeThroughBatches.size());
+  r.stats.instances = static_cast<int>(r.opaqueBatches.size() + r.decalBatches.size() + r.seeThroughBatches.size());
 
   r.target.finish();
   unsigned finalImage = r.target.framebuffer();

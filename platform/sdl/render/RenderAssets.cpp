@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/Decal.h"
 #include "engine/render/MeshRenderer.h"
 #include "platform/sdl/render/BuiltinMeshes.h"
 #include "platform/sdl/render/GltfModel.h"
@@ -51,6 +52,10 @@ ResolvedLook RenderAssets::resolve(const MeshRenderer& renderer) {
   const int mesh = meshId(renderer.mesh, renderer.object());
   if (mesh < 0) return {cubeMesh_, kStandInMaterial};
   return {mesh, materialId(renderer.material, renderer.object())};
+}
+
+ResolvedLook RenderAssets::resolve(const Decal& decal) {
+  return {meshId("plane", decal.object()), materialId(decal.material, decal.object())};
 }
 
 int RenderAssets::addMesh(const MeshData& data) {

@@ -18,6 +18,7 @@
 namespace zq {
 
 class MeshRenderer;
+class Decal;
 class SceneObject;
 
 struct RenderMaterial {
@@ -41,6 +42,8 @@ class RenderAssets {
   /// Reads content/materials.json (a problem there is logged; the good entries stay usable).
   void init(const std::string& contentDir);
   ResolvedLook resolve(const MeshRenderer& renderer);
+  /// A decal is the built-in plane with its material.
+  ResolvedLook resolve(const Decal& decal);
 
   const GlMesh& mesh(int id) const { return *meshes_[static_cast<std::size_t>(id)]; }
   const RenderMaterial& material(int id) const { return materials_[static_cast<std::size_t>(id)]; }

@@ -8,6 +8,7 @@
 
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/RegisterAnim.h"
 #include "tests/support/TestWorld.h"
 
@@ -172,6 +173,23 @@ TEST_F(AnimatorFixture, ClipEventsFireOncePerPassAndCanPlayAnotherState) {
   t.step(75);  // back at the right end and half way out again
   EXPECT_EQ(a.currentState(), "Right");
   EXPECT_EQ(counter.hits, 2);
+}
+
+// A weapon's reload clip calling a sound handler its object lacks: the event is skipped with
+// one warning however often the clip loops, and the clip's other events still fire.
+TEST_F(AnimatorFixture, AnEventWhoseComponentIsNotOnTheObjectIsLoggedOnce) {
+  ComponentRegistry::global().add<EventCounter>("EventCounter");
+  ComponentRegistry::global().add<ClipPlayer>("ClipPlayer");
+  AnimationLibrary::of(t.world).addAnimationText("Reload", R"({
+    "clips": {"Reload": {"length": 0.2, "loop": true,
+      "events": [{"time": 0.1, "component": "ClipPlayer", "operation": "Stop"},
+                 {"time": 0.1, "component": "EventCounter", "operation": "Hit"}]}},
+    "states": [{"name": "Reload", "clip": "Reload"}]})");
+  t.load(R"({"objects": [{"name": "Gun", "components": [{"type": "EventCounter"},
+    {"type": "Animator", "fields": {"controller": "Reload"}}]}]})");
+  t.step(50);
+  EXPECT_EQ(t.component<EventCounter>("Gun").hits, 5);
+  EXPECT_EQ(t.logs.count("event ClipPlayer.Stop at 0.1 s: the animated object has no ClipPlayer"), 1u) << t.logs.text();
 }
 
 TEST_F(AnimatorFixture, PlayJumpsToAStateAndADisabledAnimatorHoldsItsPose) {

@@ -19,7 +19,7 @@ TEST(PhysicsSceneData, ComponentsReadTheirFieldsFromScenes) {
     {"name": "Ball", "tag": "Ball", "position": [0, 5, 0], "components": [
       {"type": "RigidBody", "fields": {"mass": 2.5, "drag": 0.5, "angularDrag": 0.1, "useGravity": true,
                                        "isKinematic": false, "freezeRotation": true, "maxAngularVelocity": 20,
-                                       "sleepThreshold": 0}},
+                                       "sleepThreshold": 0, "continuousCollision": true}},
       {"type": "SphereCollider", "fields": {"radius": 0.25, "center": [0, 0.1, 0],
                                             "material": {"name": "Rubber", "friction": 0.9, "bounciness": 0.4,
                                                          "bounceCombine": "Maximum"}}}]},
@@ -40,6 +40,7 @@ TEST(PhysicsSceneData, ComponentsReadTheirFieldsFromScenes) {
   EXPECT_FLOAT_EQ(body.angularDrag(), 0.1f);
   EXPECT_TRUE(body.freezeRotation());
   EXPECT_FLOAT_EQ(body.maxAngularVelocity(), 20.0f);
+  EXPECT_TRUE(body.continuousCollision());
   auto& sphere = t.component<SphereCollider>("Ball");
   EXPECT_FLOAT_EQ(sphere.radius(), 0.25f);
   EXPECT_EQ(sphere.material().name, "Rubber");

@@ -1,5 +1,6 @@
 // Every look the content names exists: the materials, meshes and particle presets that scenes
-// and templates give their renderers, effects and ball skins, and the textures materials name.
+// and templates give their renderers, decals, effects and ball skins, and the textures
+// materials name.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,8 @@ struct NamedLooks {
     if (type == "MeshRenderer") {
       text("material", materials);
       text("mesh", meshes);
+    } else if (type == "Decal") {
+      text("material", materials);
     } else if (type == "ParticleEffect") {
       text("preset", presets);
     } else if (type == "BallController") {
