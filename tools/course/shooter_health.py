@@ -37,20 +37,21 @@ def _bone(id_, name, pos, children=None, size=None, centre=None):
 
 
 def _leg(side, x):
-    foot = _bone(f"body{side}Foot", f"{side}Foot", [0, -0.42, 0], size=[0.12, 0.08, 0.24], centre=[0, -0.04, 0.06])
+    foot = _bone(f"body{side}Foot", f"{side}Foot", [0, -0.42, 0], size=[0.12, 0.08, 0.24], centre=[0, -0.01, 0.06])
     shin = _bone(f"body{side}Leg", f"{side}Leg", [0, -0.45, 0], [foot], size=[0.12, 0.42, 0.12], centre=[0, -0.21, 0])
     return _bone(f"body{side}UpLeg", f"{side}UpLeg", [x, 0, 0], [shin], size=[0.14, 0.45, 0.14], centre=[0, -0.225, 0])
 
 
 def body():
-    """The visible body: hips 0.92 m above the feet, two legs of thigh, shin and foot, a torso.
-    Its origin is at the feet, 0.9 m below the player's centre (0.54 m crouched: the capsule
-    shrinks by 0.72 m about its centre)."""
+    """The visible body: hips 0.92 m above the soles, two legs of thigh, shin and foot (the
+    ankle 0.05 m up), a torso. Its origin is at the soles, on the ground 0.95 m below the
+    player's centre (half the capsule and its skin; 0.59 m crouched, as the capsule shrinks by
+    0.72 m about its centre). The feet are placed on the ground under them after each pose."""
     torso = _bone("bodySpine", "Spine", [0, 0.05, 0], size=[0.36, 0.5, 0.2], centre=[0, 0.25, 0])
     hips = _bone("bodyHips", "Hips", [0, 0.92, 0], [_leg("Left", -0.1), _leg("Right", 0.1), torso])
     return obj("playerBody", "Body", [0, -0.9, -0.12], comps=[
         comp("Animator", controller="PlayerBody"),
-        comp("FPSBody", default_Y=-0.9, crouch_Y=-0.54)], children=[hips])
+        comp("FPSBody", default_Y=-0.95, crouch_Y=-0.59, inverseKinematics={"maxStep": 0.4})], children=[hips])
 
 
 def add_to_player(player):

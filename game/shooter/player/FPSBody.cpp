@@ -16,7 +16,10 @@ void FPSBody::start() {
   animator = object().getComponent<Animator>();
   controller = object().getComponentInParent<FPController>();
   if (!controller) Log::warning("FPSBody on '{}': no FPController above it; the body stands still", object().path());
+  inverseKinematics.Init(object(), controller ? controller->object().layer() : 0);
 }
+
+void FPSBody::onAnimatorIK(Animator& /*animator*/) { inverseKinematics.Place(object()); }
 
 void FPSBody::update() {
   const FPController* fp = controller.get();
