@@ -5,6 +5,7 @@
 #include "game/shooter/input/StandaloneController.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/player/RegisterPlayerHealth.h"
+#include "game/shooter/spawn/RegisterSpawn.h"
 #include "game/shooter/utility/Marking.h"
 
 namespace zq::Strikeframe {
@@ -16,6 +17,7 @@ void registerShooterComponents() {
   r.add<Utility::Marking>("Marking");
   r.add<FPController>("FPController");
   registerPlayerHealthComponents();
+  registerSpawnComponents();
 }
 
 }  // namespace zq::Strikeframe

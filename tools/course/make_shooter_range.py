@@ -35,6 +35,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from course_kit import box, comp, image, inst, mesh, obj, rect, ref  # noqa: E402
 import shooter_health  # noqa: E402
+import shooter_spawn  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 
@@ -116,7 +117,9 @@ objects = [
     input_objects(),
     obj("sun", "Sun", [0, 20, 0], rot=[50, -30, 0], comps=[comp("Light", type=0, intensity=1.1)]),
     touch_controls(),
-] + shooter_health.hurt_lane(slab)
+]
+objects += shooter_health.hurt_lane(slab)
+objects += shooter_spawn.objects()
 
 
 # ---------------------------------------------------------------------------------- the player
@@ -180,5 +183,6 @@ def write(path, data, indent=1):
 
 write("content/scenes/ShooterRange.json", {"objects": objects})
 write("content/templates/ShooterPlayer.json", player)
+shooter_spawn.write_files(write)
 for name, curve in curves.items():
     write(f"content/curves/{name}.json", curve, indent=None)

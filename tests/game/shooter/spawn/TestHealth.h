@@ -1,0 +1,26 @@
+// A plain health for the spawn and grenade tests: counts what it was hit with.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/shooter/health/IHealth.h"
+
+namespace zq::test {
+
+class TestHealth : public Component, public Strikeframe::IHealth {
+ public:
+  int health = 100;
+  int maxHealth = 100;
+  int hits = 0;
+
+  void TakeDamage(int damage) override {
+    health -= damage;
+    ++hits;
+  }
+  bool IsAlive() const override { return health > 0; }
+  int Health() const override { return health; }
+  void Health(int value) override { health = value; }
+  int MaxHealth() const override { return maxHealth; }
+  void MaxHealth(int value) override { maxHealth = value; }
+};
+
+}  // namespace zq::test
