@@ -79,13 +79,14 @@ TEST(HeadlessPlay, ThePadScriptWalksOnTheControllerAndBack) {
   EXPECT_EQ(summary["errors"], 0);
 }
 
-TEST(HeadlessPlay, TheHurtScriptEndsDeadAtTheBottomOfTheLastDrop) {
+TEST(HeadlessPlay, TheHurtScriptDiesAtTheLastDropAndComesBackOnThePlatform) {
   const auto summary = play("ShooterRange-hurt.json", -1, "ShooterRange");
   ASSERT_TRUE(summary.contains("shooter")) << summary.dump();
   const auto& shooter = summary["shooter"];
-  EXPECT_LT(shooter["position"][1].get<double>(), -19.0) << summary.dump();
-  EXPECT_LE(shooter["health"].get<int>(), 0);
-  EXPECT_EQ(shooter["respawns"], 0);
+  EXPECT_NEAR(shooter["position"][1].get<double>(), 1.95, 0.02) << summary.dump();
+  EXPECT_NEAR(shooter["position"][2].get<double>(), 29.0, 2.5);
+  EXPECT_EQ(shooter["health"], 100);
+  EXPECT_EQ(shooter["respawns"], 1);
   EXPECT_EQ(summary["errors"], 0);
 }
 

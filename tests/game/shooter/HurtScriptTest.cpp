@@ -1,6 +1,6 @@
 // The shipped hurt script on ShooterRange: two 2 m drops that cost 20 only together, a 5 m
 // drop, the pool (one splash), crouching under the low ceiling, a lean at the corner,
-// regeneration, and the deadly 12 m drop with the death camera.
+// regeneration, the deadly 12 m drop with the death camera, and R: back on the platform.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +34,7 @@ TEST(HurtScript, EveryHurtOfTheRangeHappensOnItsWay) {
 
   int healthOnLedgeB = -1, healthInPit = -1, lowest = 100, splashes = 0;
   bool swam = false, crouchedUnderCeiling = false, leaned = false, healed = false;
-  for (int f = 0; f < 1400; ++f) {
+  for (int f = 0; f < 1410; ++f) {
     world.frame(0.02f);
     const glm::vec3 p = player.position();
     const bool grounded = fp->FPCharacterController()->isGrounded();
@@ -57,6 +57,13 @@ TEST(HurtScript, EveryHurtOfTheRangeHappensOnItsWay) {
   EXPECT_FALSE(health.IsAlive()) << "12 m is deadly";
   EXPECT_TRUE(fp->LockMovement());
   EXPECT_NE(Camera::rendering(world), fp->GetCamera()) << "the death camera shows the body";
+
+  for (int f = 0; f < 60; ++f) world.frame(0.02f);
+  EXPECT_EQ(health.Health(), health.MaxHealth());
+  EXPECT_EQ(health.Revivals(), 1);
+  EXPECT_FALSE(fp->LockMovement());
+  EXPECT_EQ(Camera::rendering(world), fp->GetCamera());
+  EXPECT_NEAR(player.position().y, 1.95f, 0.02f) << "on the platform, 22 m above the death, unhurt";
 }
 
 }  // namespace
