@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/shooter/input/UInput.h"
+#include "game/shooter/player/Approach.h"
 #include "game/shooter/player/FPController.h"
 
 namespace zq::Strikeframe {
@@ -38,8 +39,7 @@ void FPSBody::update() {
   Transform& t = transform();
   glm::vec3 p = t.localPosition();
   const float target = crouching ? crouch_Y : default_Y;
-  const float step = kHeightSpeed * world().time().deltaTime();
-  p.y = std::abs(target - p.y) <= step ? target : p.y + (target > p.y ? step : -step);
+  p.y = moveTowards(p.y, target, kHeightSpeed * world().time().deltaTime());
   t.setLocalPosition(p);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/shooter/input/UInput.h"
+#include "game/shooter/player/Approach.h"
 #include "game/shooter/player/NGMouseLook.h"
 #include "game/shooter/player/PlayerModules.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 // Closer than this (degrees) the roll takes its target.
 constexpr float kRollSnap = 1e-3f;
-
-float moveTowards(float from, float to, float maxStep) {
-  return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
-}
 
 /// Turns `a` towards `b` by the fraction t of the angle between them, and its length likewise.
 glm::vec3 slerpVector(const glm::vec3& a, const glm::vec3& b, float t) {
@@ -41,11 +38,8 @@ glm::vec3 slerpVector(const glm::vec3& a, const glm::vec3& b, float t) {
 /// `rotation` with its roll about its own view taken out (as it is when looking straight up
 /// or down, where roll and turn are one).
 glm::quat unrolled(const glm::quat& rotation) {
-  const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
-  glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), forward);
-  if (glm::length(right) < 1e-6f) return rotation;
-  right = glm::normalize(right);
-  return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
+  glm::quat level;
+  return lookRotation(rotation * glm::vec3(0.0f, 0.0f, 1.0f), level) ? level : rotation;
 }
 
 }  // namespace

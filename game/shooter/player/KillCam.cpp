@@ -11,25 +11,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
+#include "game/shooter/player/Approach.h"
 
 namespace zq::Strikeframe {
-namespace {
-
-/// The rotation that looks along `forward` (unit) with the world's up as near up as it can.
-glm::quat lookRotation(const glm::vec3& forward) {
-  glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), forward);
-  if (glm::length(right) < 1e-6f) right = glm::cross(glm::vec3(0, 0, 1), forward);
-  right = glm::normalize(right);
-  return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
-}
-
-glm::vec3 moveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
-  const glm::vec3 d = to - from;
-  const float len = glm::length(d);
-  return len <= maxStep || len < 1e-6f ? to : from + d / len * maxStep;
-}
-
-}  // namespace
 
 void KillCam::Init(SceneObject* camera, CharacterController* controller) {
   playerCamera = camera;
@@ -81,8 +65,9 @@ void KillCam::Play(float dt) {
   t.setPosition(moveTowards(t.position(), focus + orbit * reach, kMoveSpeed * dt));
 
   const glm::vec3 look = focus - t.position();
-  if (glm::length(look) > 1e-4f) {
-    t.setRotation(glm::slerp(t.rotation(), lookRotation(glm::normalize(look)), std::clamp(kTurnRate * dt, 0.0f, 1.0f)));
+  glm::quat facing;
+  if (glm::length(look) > 1e-4f && lookRotation(glm::normalize(look), facing)) {
+    t.setRotation(glm::slerp(t.rotation(), facing, std::clamp(kTurnRate * dt, 0.0f, 1.0f)));
   }
 }
 

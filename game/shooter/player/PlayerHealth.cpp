@@ -8,6 +8,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/shooter/player/Approach.h"
 #include "game/shooter/player/FPController.h"
 
 namespace zq::Strikeframe {
@@ -86,9 +87,7 @@ void PlayerHealth::UpdateDamageOverlay(float dt) {
   if (!image) return;
   // Full red at no health, clear at 100.
   const float target = std::clamp((100.0f - static_cast<float>(health)) / 100.0f, 0.0f, 1.0f);
-  float& alpha = image->color.a;
-  const float step = kOverlayRate * dt;
-  alpha = std::abs(target - alpha) <= step ? target : alpha + (target > alpha ? step : -step);
+  image->color.a = moveTowards(image->color.a, target, kOverlayRate * dt);
 }
 
 void PlayerHealth::RegenerationCheck() {
