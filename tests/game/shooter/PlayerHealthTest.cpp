@@ -207,6 +207,21 @@ TEST_F(HealthTest, DeadLocksMovementAndFramesTheBodyUntilRevived) {
   EXPECT_GT(position().z, 0.2f) << "walks again";
 }
 
+TEST_F(HealthTest, TheDeathCameraStopsShortOfAWallBehindThePlayer) {
+  extraChildren = R"(, {"id": "body", "name": "Body", "position": [0, -0.2, 0]})";
+  ASSERT_TRUE(loadHurtable(R"({"id": "deathCam", "name": "DeathCamera", "components": [{"type": "Camera"}]},
+        {"name": "Wall", "position": [0, 2, -1.5], "components": [{"type": "BoxCollider", "fields": {"size": [10, 4, 0.2]}}]})",
+                           {0.0f, 1.0f, 0.0f}, "[]",
+                           R"(, "killCam": {"killCamera": {"ref": "deathCam"}, "radius": 0.3, "minDistance": 3,
+                                "playerModel": {"ref": "body"}, "lookAt": {"ref": "body"}})"));
+  settle();
+  health().TakeDamage(100);
+  for (int i = 0; i < 100; ++i) frame();
+  const glm::vec3 cam = health().GetKillCam().killCamera->transform().position();
+  EXPECT_GT(cam.z, -1.4f + 0.3f - 0.05f) << "the radius kept clear of the wall's face";
+  EXPECT_GT(cam.y, 1.0f) << "above the body, looking down";
+}
+
 TEST_F(HealthTest, TheOverlayFollowsTheHealthAtItsRate) {
   ASSERT_TRUE(loadHurtable(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"id": "overlay", "name": "Overlay", "components": [{"type": "RectTransform"},
