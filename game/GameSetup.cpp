@@ -28,6 +28,7 @@
 #include "game/shooter/input/InputAdapter.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/player/PlayerHealth.h"
+#include "game/shooter/spawn/SpawnManager.h"
 
 namespace zq {
 
@@ -108,10 +109,8 @@ void GameSetup::writeShooterSummary(const Strikeframe::FPController& player, nlo
   shooter["grounded"] = cc && cc->isGrounded();
   shooter["on_ladder"] = player.m_FPClimb.OnLadder();
   shooter["input_device"] = Strikeframe::InputAdapter::IsUsingJoystick() ? "Joystick" : "KeyboardAndMouse";
-  if (const auto* health = player.object().getComponent<Strikeframe::PlayerHealth>()) {
-    shooter["health"] = health->Health();
-    shooter["respawns"] = health->Revivals();
-  }
+  if (const auto* health = player.object().getComponent<Strikeframe::PlayerHealth>()) shooter["health"] = health->Health();
+  shooter["respawns"] = Strikeframe::SpawnManager::respawnsIn(player.world());
   summary["shooter"] = std::move(shooter);
 }
 
