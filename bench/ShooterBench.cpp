@@ -37,6 +37,12 @@ struct Range {
     for (int i = 0; i < 60; ++i) world.frame(0.02f);  // landed, every start-up routine run
     return player != nullptr;
   }
+  /// Loads the range, or marks the benchmark as failed.
+  bool loadFor(benchmark::State& state) {
+    if (load()) return true;
+    state.SkipWithError("ShooterRange did not load");
+    return false;
+  }
 };
 
 void reportAllocations(benchmark::State& state, std::uint64_t allocations, std::uint64_t iterations) {
@@ -47,10 +53,7 @@ void reportAllocations(benchmark::State& state, std::uint64_t allocations, std::
 // 40 queries: every shooter control as an axis and as a held button, plus two more axes.
 void BM_UInput_Queries(benchmark::State& state) {
   Range r;
-  if (!r.load()) {
-    state.SkipWithError("ShooterRange did not load");
-    return;
-  }
+  if (!r.loadFor(state)) return;
   std::uint64_t iterations = 0;
   const zq::test::AllocationScope allocations;
   for (auto _ : state) {
@@ -73,10 +76,7 @@ BENCHMARK(BM_UInput_Queries);
 // The reference: 40 reads of the raw input state, keys and raw axes alternating.
 void BM_UInput_Queries_DirectState(benchmark::State& state) {
   Range r;
-  if (!r.load()) {
-    state.SkipWithError("ShooterRange did not load");
-    return;
-  }
+  if (!r.loadFor(state)) return;
   const zq::InputState& in = *r.world.service<zq::InputState>();
   constexpr std::array<zq::Key, 4> keys{zq::Key::W, zq::Key::Space, zq::Key::LeftShift, zq::Key::Mouse0};
   constexpr std::array<std::string_view, 4> axes{"Mouse X", "Mouse Y", "LeftX", "RightTrigger"};
@@ -98,10 +98,7 @@ BENCHMARK(BM_UInput_Queries_DirectState);
 // only the timed step moves it; the time is taken by hand around that one call.
 void BM_FPController_Step(benchmark::State& state) {
   Range r;
-  if (!r.load()) {
-    state.SkipWithError("ShooterRange did not load");
-    return;
-  }
+  if (!r.loadFor(state)) return;
   zq::TouchControls& controls = zq::TouchControls::of(r.world);
   zq::Strikeframe::FPController& player = *r.player;
   std::uint64_t steps = 0;
@@ -148,10 +145,7 @@ BENCHMARK(BM_FPController_Step)->UseManualTime()->Iterations(4000)->Unit(benchma
 // touch controls, so the frame is nearly all the player's.
 void BM_PlayerFrame(benchmark::State& state) {
   Range r;
-  if (!r.load()) {
-    state.SkipWithError("ShooterRange did not load");
-    return;
-  }
+  if (!r.loadFor(state)) return;
   zq::TouchControls& controls = zq::TouchControls::of(r.world);
   zq::Strikeframe::FPController& player = *r.player;
   const glm::vec3 start = player.transform().position();
