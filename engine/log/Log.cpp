@@ -52,6 +52,11 @@ void Log::write(LogLevel level, std::string_view text) {
 
 void Log::setConsoleLevel(LogLevel level) { state().consoleLevel = level; }
 
+bool Log::writes(LogLevel level) {
+  const LogState& s = state();
+  return level == LogLevel::Error || level >= s.consoleLevel || !s.captures.empty();
+}
+
 std::size_t Log::errorCount() { return state().errors; }
 
 LogCapture::LogCapture() { state().captures.push_back(this); }

@@ -37,6 +37,9 @@ class Log {
 
   /// Lines at this level or above reach standard error (the capture sees everything).
   static void setConsoleLevel(LogLevel level);
+  /// A line at `level` would be written somewhere: a frequent line checks this before it
+  /// formats anything.
+  static bool writes(LogLevel level);
   /// Error-level lines written since start-up (the headless summary reports it).
   static std::size_t errorCount();
 };

@@ -1,8 +1,11 @@
 #include "game/ball/BallController.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/SceneObject.h"
@@ -17,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneTemplate.h"
 #include "game/economy/SkinChange.h"
+#include "game/economy/Wallet.h"
 #include "game/flow/PrefKeys.h"
 #include "game/flow/Show.h"
 #include "game/services/AdCallRefScene2.h"
@@ -28,6 +32,7 @@ bool BallController::waterDestroy = false;
 bool BallController::reachEnd = false;
 bool BallController::vib = false;
 bool BallController::shieldON = false;
+float BallController::shieldTime = BallController::kShieldClock;
 
 namespace {
 
@@ -88,6 +93,8 @@ glm::quat upAlong(const glm::vec3& normal) {
 }  // namespace
 
 // ---------------------------------------------------------------- start-up
+
+void BallController::awake() { popupscript = std::make_unique<PopUpScript>(world()); }
 
 void BallController::start() {
   PreferenceStore& prefs = world().prefs();
@@ -474,6 +481,109 @@ void BallController::MainMenu() {
 
 void BallController::popUpBattery() { Log::info("{}", health); }
 
+// ---------------------------------------------------------------- shield and health refill
+
+bool BallController::online() const { return Device::of(world()).networkReachable(); }
+
+void BallController::setShieldButtonLive(bool live) {
+  if (Button* button = shieldBtn.get()) button->setInteractable(live);
+}
+
+void BallController::batteryRestore() {
+  if (health != 1 || !AdCallRefScene2::batteryLife2) return;
+  health = world().prefs().readInt(prefkey::Battery);
+  setShown(h2, true);
+  Log::info("{}{}", health, "Battery");
+  AdCallRefScene2::batteryLife = false;
+  AdCallRefScene2::batteryLife2 = false;
+}
+
+void BallController::healthOfferA() {
+  if (health != 1 || !online()) return;
+  Log::info("11111");
+  PreferenceStore& prefs = world().prefs();
+  if (prefs.readInt(prefkey::healthPopped) != 0 || prefs.readInt(prefkey::LevelID) > 4) {
+    if (countBattery <= 2) {
+      popupscript->RewardedInit();
+      ++countBattery;
+    }
+  } else if (countBattery <= 1) {
+    // An early level makes its offer once.
+    popupscript->RewardedInit();
+    prefs.writeInt(prefkey::healthPopped, prefkey::healthPoppedOn);
+    ++countBattery;
+  }
+  if (countBattery >= 3) Log::info("You have Reached");
+}
+
+void BallController::healthOfferB() {
+  if (health != 1 || !online()) return;
+  if (countBattery <= 1) {
+    AdsHandler* ads = AdsHandler::instance.get();
+    if (!ads) {
+      Log::warning("BallController: no AdsHandler in the scene; no health refill offer");
+      return;
+    }
+    if (!ads->IsRewardInitAvailable()) {
+      popupscript->HealthShowPopup();
+    } else if (PopUpScript* popups = PopUpScript::instance.get()) {
+      popups->RewardedInit();
+    } else {
+      Log::warning("BallController: no PopUpScript in the scene; no health refill offer");
+      return;
+    }
+    ++countBattery;
+  }
+  if (countBattery >= 3) Log::info("You have Reached Enough Chances");
+}
+
+void BallController::Shield() {
+  PreferenceStore& prefs = world().prefs();
+  if (prefs.readInt(prefkey::Diamond) >= kShieldPrice) {
+    // A running shield is neither charged for again nor extended.
+    if (shieldON) return;
+    showDiamonds(Wallet::add(prefs, prefkey::Diamond, -kShieldPrice));
+    shieldON = true;
+    setShown(shieldEffect, true);
+    play(shieldSound, &EffectsAudio::Shields);
+    setShieldButtonLive(false);
+    return;
+  }
+  if (!online()) {
+    Log::info(" No Internet Connection");
+    return;
+  }
+  if (countDiamond < kDiamondOffers) {
+    Log::info(" Internet Connection");
+    popupscript->RefillHealthShowPopup();
+    ++countDiamond;
+    Log::info("{}", countDiamond);
+    if (countDiamond < kDiamondOffers) return;
+  }
+  Shieldbool = false;
+}
+
+void BallController::SheildAD() { Wallet::add(world().prefs(), prefkey::Diamond, 5); }
+
+void BallController::shieldTimer() {
+  if (shieldON) {
+    shieldTime -= world().time().deltaTime();
+    const int s = static_cast<int>(std::fmod(shieldTime, 60.0f));
+    if (Log::writes(LogLevel::Info)) {
+      std::array<char, 16> line{};
+      const auto written = fmt::format_to_n(line.data(), line.size(), "{}", s);
+      Log::write(LogLevel::Info, std::string_view(line.data(), std::min(written.size, line.size())));
+    }
+    if (s <= 0) {
+      setShown(shieldEffect, false);
+      shieldTime = kShieldClock;
+      shieldON = false;
+      setShieldButtonLive(true);
+    }
+  }
+  if (!Shieldbool) setShieldButtonLive(world().prefs().readInt(prefkey::Diamond) > 1);
+}
+
 // ---------------------------------------------------------------- pause and skins
 
 void BallController::PauseButtonPressed() {
@@ -567,6 +677,7 @@ void BallController::describe(Describer<BallController>& d) {
       .field("fade", &BallController::fade)
       .field("loadingText", &BallController::loadingText)
       .field("shieldEffect", &BallController::shieldEffect)
+      .field("shieldBtn", &BallController::shieldBtn)
       .operation("UpButtonStay", &BallController::UpButtonStay)
       .operation("UpButtonEscape", &BallController::UpButtonEscape)
       .operation("DownButtonStay", &BallController::DownButtonStay)
@@ -589,6 +700,8 @@ void BallController::describe(Describer<BallController>& d) {
       .operation("Restart", &BallController::Restart)
       .operation("MainMenu", &BallController::MainMenu)
       .operation("popUpBattery", &BallController::popUpBattery)
+      .operation("Shield", &BallController::Shield)
+      .operation("SheildAD", &BallController::SheildAD)
       .operation("ballDestroy", &BallController::ballDestroy)
       .operation("LevelWin", &BallController::LevelWin)
       .operation("delayGameOver", &BallController::delayGameOver)

@@ -2,7 +2,9 @@
 // the camera's quarter turn, pauses the game, picks the ball's skin and does the level's
 // start-up bookkeeping in the preference store. It also owns health and its icons, what trap,
 // water, diamond and win contacts do, the fall and the respawn at the last checkpoint, game
-// over, the level win and the buttons that leave the level.
+// over, the level win and the buttons that leave the level, and its two paid helps: a shield
+// bought with 20 diamonds that makes traps harmless for 6 s, and a health refill offered at the
+// last health point (an advert brings health back to 3). Both offers need the network.
 //
 // Needs on its object: the tag "Ball", a RigidBody and a MeshRenderer. Everything else is set
 // by the scene and may be left out (a missing sound, effect or panel is skipped).
@@ -10,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,9 +25,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ball/EffectsAudio.h"
 #include "game/flow/NumberLabel.h"
+#include "game/services/PopUpScript.h"
 
 namespace zq {
 
@@ -100,10 +105,20 @@ class BallController : public Component {
   /// The fade-out cover and the loading label shown when leaving for the next level.
   Ref<SceneObject> fade, loadingText;
 
-  // ---- shield
+  // ---- shield and health refill
   /// The visible shield around the ball; water hides it.
   Ref<SceneObject> shieldEffect;
+  /// Its callback is Shield; not interactive while a shield it bought runs.
+  Ref<Button> shieldBtn;
+  /// False once the diamond offer was made 20 times in this level: the button then follows
+  /// the wallet (interactive above 1 diamond).
   bool Shieldbool = true;
+  /// Diamond offers made by Shield in this level.
+  int countDiamond = 0;
+  /// Health refill offers made in this level.
+  int countBattery = 0;
+  /// A popup service of the ball's own, with the default popup names.
+  std::unique_ptr<PopUpScript> popupscript;
 
   // Shared by every level for as long as the app runs.
   /// The ball touched water since the last respawn.
@@ -114,6 +129,12 @@ class BallController : public Component {
   static bool vib;
   /// The shield is up: traps do no harm.
   static bool shieldON;
+  /// Seconds on the shield's clock; the shield drops once less than 1 is left.
+  static float shieldTime;
+  static constexpr float kShieldClock = 7.0f;
+  static constexpr int kShieldPrice = 20;
+  /// Diamond offers per level before the button follows the wallet.
+  static constexpr int kDiamondOffers = 20;
 
   // ---- direction buttons (pointer down: Stay, released or left: Escape)
   void UpButtonStay() { upButton = true; }
@@ -154,6 +175,10 @@ class BallController : public Component {
   void MainMenu();
   /// Writes the health to the log.
   void popUpBattery();
+  /// Buys the shield for 20 diamonds; short of diamonds and online, offers diamonds instead.
+  void Shield();
+  /// "Diamond" + 5.
+  void SheildAD();
 
   // ---- called by timers
   /// A trap hit, after its delay: one health point less and back to the respawn point.
@@ -173,6 +198,7 @@ class BallController : public Component {
   /// The game-over panel is open.
   bool gameOverShown() const;
 
+  void awake() override;
   void start() override;
   void update() override;
   void physicsStep() override;
@@ -212,11 +238,13 @@ class BallController : public Component {
   void setVelocity(const glm::vec3& v);
   void showDiamonds(int diamonds);
 
-  // Hooks of the shield and health refill; they do nothing until that feature comes.
-  void batteryRestore() {}   // a battery reward waiting at 1 health point
-  void healthOfferA() {}     // refill offer after a water respawn
-  void healthOfferB() {}     // refill offer after a trap respawn
-  void shieldTimer() {}      // the shield clock and button
+  // The shield and the health refill.
+  void batteryRestore();  // a battery reward waiting at 1 health point
+  void healthOfferA();    // refill offer after a water respawn
+  void healthOfferB();    // refill offer after a trap respawn
+  void shieldTimer();     // the shield clock and button
+  bool online() const;
+  void setShieldButtonLive(bool live);
 
   int respawnCount_ = 0;
   NumberLabel diamondLabel_;

@@ -15,13 +15,18 @@ namespace zq {
 
 void FrameCountdown::start() { starttime = timecount; }
 
-void FrameCountdown::update() {
-  timecount -= world().time().deltaTime();
+bool FrameCountdown::tick(float& timecount, float& minutes, float& seconds, float dt) {
+  timecount -= dt;
   minutes = std::trunc(timecount / 60.0f);
   seconds = std::trunc(std::fmod(timecount, 60.0f));
-  if (minutes <= 0.0f && seconds <= 0.0f) {
+  if (minutes > 0.0f || seconds > 0.0f) return false;
+  timecount = 0.0f;
+  return true;
+}
+
+void FrameCountdown::update() {
+  if (tick(timecount, minutes, seconds, world().time().deltaTime())) {
     TimerEvent.invoke();
-    timecount = 0.0f;
     world().prefs().writeInt(key(), 1);
   }
   std::array<char, 32> text{};

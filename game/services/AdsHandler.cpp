@@ -33,6 +33,22 @@ void AdsHandler::RequestInterstitial() {
 
 bool AdsHandler::IsRewardInitAvailable() const { return Device::of(world()).networkReachable(); }
 
+bool AdsHandler::showOlderScheme(std::string_view caller, const std::string& type) {
+  const std::optional<RewardAdType> parsed = parseRewardAdType(type);
+  if (!parsed) {
+    Log::error("{}: '{}' names no reward type; no advert", caller, type);
+    return false;
+  }
+  AdsHandler* handler = instance.get();
+  if (!handler) {
+    Log::warning("{}: no AdsHandler in the scene; reward type '{}' not recorded", caller, type);
+    return false;
+  }
+  handler->CurrentRewardType = *parsed;
+  handler->ShowRewardedStubAd();
+  return true;
+}
+
 void AdsHandler::ShowInterstitialAd() {
   if (!Device::of(world()).networkReachable()) return;
   if (RemoteAdSettings::isFullAdsEnabled && RemoteAdSettings::isIntAdsEnabled) {

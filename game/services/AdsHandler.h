@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -57,6 +59,11 @@ class AdsHandler : public Component {
   bool IsRewardInitAvailable() const;
   /// Shows nothing: no network is bound.
   void ShowRewardedStubAd() {}
+  /// A rewarded advert of the older scheme: `type` names a RewardAdType member exactly; it
+  /// becomes the scene handler's CurrentRewardType and the stub is shown. A name that is no
+  /// member is one error naming `caller` and the text; without a handler, one warning. True
+  /// when shown.
+  static bool showOlderScheme(std::string_view caller, const std::string& type);
   void ShowInterstitialAd();
   void RequestAndLoadRewardedInterstitialAd() {}
 

@@ -112,7 +112,10 @@ def ball_objects(level_name_id, next_level, start):
             "electricEffect": ref("fxShock"),
             "splash": "Splash",
             "gameOver": ref("gameOver"), "SkipLevel": ref("skipLevel"), "LevelComplete": ref("levelComplete"),
-            "fade": ref("fade"), "loadingText": ref("loadingText")})])
+            "fade": ref("fade"), "loadingText": ref("loadingText"),
+            "shieldEffect": ref("shieldEffect"), "shieldBtn": ref("shieldButton")})],
+        children=[obj("shieldEffect", "ShieldEffect", [0, 0, 0], active=False, scale=[1.5, 1.5, 1.5],
+                      comps=[mesh("Shield", "sphere")])])
     shards = obj("ballBreak", "BallBreak", start, active=False, comps=[
         comp("ParticleEffect", preset="BallShards", playOnAwake=True)])
     return [ball, shards]
@@ -147,7 +150,9 @@ def sound_and_effect_objects():
             inst("HitEffect", i, n, [0, 0, 0], set_={"ParticleEffect": {"preset": n}}) for i, n in EFFECTS]),
         # The second advert back-end sits alone on its object: a duplicate destroys its own object.
         obj("adsHandler", "AdsHandler", comps=[comp("AdsHandler")]),
-        obj("ads", "Ads", comps=[comp("MediationAdManager"), comp("AdCallRefScene2"), comp("AdsManager2")]),
+        # Rewarded buttons record their placement through AdsRef; AdsManager2 pays it.
+        obj("ads", "Ads", comps=[comp("MediationAdManager"), comp("AdCallRefScene2"), comp("AdsManager2"),
+                                 comp("AdsRef")]),
         popup_kit_object(),
     ]
 
@@ -179,11 +184,11 @@ def label(text, size=32, color=(1, 1, 1, 1)):
     return comp("Text", text=text, fontSize=size, color=list(color), alignment=4)
 
 
-def button(id_, name, x, y, w, h, target, component, operation, text="", anchor=(0, 0)):
+def button(id_, name, x, y, w, h, target, component, operation, text="", anchor=(0, 0), active=None):
     children = [obj(id_ + "Label", "Label", comps=[rect(0, 0, w, h), label(text, 28)])] if text else None
     return obj(id_, name, comps=[rect(x, y, w, h, anchor), image((1, 1, 1, 0.85), "button"),
                                  comp("Button", onClick=[call(target, component, operation)])],
-               children=children)
+               children=children, active=active)
 
 
 def hold_button(id_, name, x, y, direction, anchor):
@@ -207,6 +212,7 @@ def canvas_object(level_name_id, level_title):
         button("turnLeft", "TurnLeftButton", 40, 520, 110, 110, "camYaw", "newCamRotator", "LeftArrowUp", "<"),
         button("turnRight", "TurnRightButton", 1130, 520, 110, 110, "camYaw", "newCamRotator", "RightButtonUp", ">"),
         button("pauseButton", "PauseButton", 1130, 400, 110, 90, "ball", "BallController", "PauseButtonPressed", "II"),
+        button("shieldButton", "ShieldButton", 1130, 325, 110, 70, "ball", "BallController", "Shield", "Shield"),
         obj("diamondLabel", "DiamondLabel", comps=[rect(540, 650, 200, 50), label("0", 36, (1, 0.84, 0, 1))]),
     ] + [obj(f"h{i}", f"Health{i}", comps=[rect(30 + (i - 1) * 55, 655, 45, 45), image((1, 0.2, 0.3, 1), "heart")])
          for i in range(1, 5)]
@@ -221,8 +227,8 @@ def canvas_object(level_name_id, level_title):
         panel("gameOver", "GameOver", [
             obj("gameOverTitle", "Title", comps=[rect(440, 520, 400, 80), label("Game Over", 56)]),
             button("retry", "RetryButton", 490, 330, 300, 90, "ball", "BallController", "Retry", "Retry"),
-            obj("skipLevel", "SkipLevel", active=False, comps=[rect(490, 220, 300, 90), image((0.3, 0.8, 0.3, 1), "button"),
-                                                              comp("Button")])]),
+            button("skipLevel", "SkipLevel", 490, 220, 300, 90, "ads", "AdCallRefScene2", "ButtonSkipLevel", "Skip level",
+                   active=False)]),
         panel("levelComplete", "LevelComplete", [
             obj("completeTitle", "Title", comps=[rect(390, 520, 500, 80), label("Level Complete", 56)]),
             button("next", "NextButton", 490, 330, 300, 90, "ball", "BallController", "NextLevel", "Next"),

@@ -81,13 +81,28 @@ def control_sets():
     return [button_set(), stick]
 
 
-def level_canvas(level_title, home, controls=None, complete_buttons=None, extra=None):
+# The level-list play scene's navigation: each goes through the level scene's advert flow, with
+# the advert counter of its placement beside it.
+AD_FLOWS = {
+    "retry_pause": [call("ads", "AdCallRefScene2", "InterstitialAd_Pause_HomeOrRestart"),
+                    call("ads", "AdCallRefScene2", "Retry_Pause")],
+    "retry_failed": [call("ads", "AdCallRefScene2", "InterstitialAd_LevelFailed"),
+                     call("ads", "AdCallRefScene2", "Retry_Button_Failed")],
+    "home": [call("pauseMenu", "Pause", "Home_Return"), call("ads", "AdCallRefScene2", "InterstitialAd_Pause_HomeOrRestart"),
+             call("ads", "AdCallRefScene2", "ButtonPauseToHome")],
+    "skip": [call("ads", "AdCallRefScene2", "ButtonSkipLevel")],
+}
+
+
+def level_canvas(level_title, home, controls=None, complete_buttons=None, extra=None, ad_flows=False):
     hud = (controls if controls is not None else control_sets()) + [
         hud_button("turnLeft", "TurnLeftButton", 40, 560, 110, 110, "<", [call("camYaw", "newCamRotator", "LeftArrowUp")]),
         hud_button("turnRight", "TurnRightButton", 1130, 560, 110, 110, ">",
                    [call("camYaw", "newCamRotator", "RightButtonUp")]),
         hud_button("pauseButton", "PauseButton", 1130, 430, 110, 90, "II",
                    [call("ball", "BallController", "PauseButtonPressed")], inverted_x=40),
+        hud_button("shieldButton", "ShieldButton", 1130, 330, 110, 90, "S",
+                   [call("ball", "BallController", "Shield")], inverted_x=40),
         obj("diamondIcon", "DiamondIcon", comps=[rect(560, 655, 40, 40), image((0.35, 0.9, 1, 1), "diamond")]),
         obj("diamondLabel", "DiamondLabel", comps=[rect(610, 650, 140, 50), label("0", 36, GOLD, 3)]),
     ] + [obj(f"h{i}", f"Health{i}", comps=[rect(180 + (i - 1) * 55, 655, 45, 45), image((1, 0.2, 0.3, 1), "heart")])
@@ -101,6 +116,10 @@ def level_canvas(level_title, home, controls=None, complete_buttons=None, extra=
         return button(id_, name, 490, y, 300, 90, words, calls, sprite=sprite)
 
     home_calls = [call("pauseMenu", "Pause", "Home_Return"), call("flow", "MainMenu", "LoadLevel", home)]
+    retry_pause = retry_failed = [call("ball", "BallController", "Retry")]
+    skip = [call("flow", "MainMenu", "LoadLevel", "NextCourse")]
+    if ad_flows:
+        home_calls, retry_pause, retry_failed, skip = (AD_FLOWS[k] for k in ("home", "retry_pause", "retry_failed", "skip"))
     complete = complete_buttons or [
         menu("next", "NextButton", 330, "Next", [call("ball", "BallController", "NextLevel")]),
         menu("again", "RestartButton", 220, "Again", [call("ball", "BallController", "Restart")], "button"),
@@ -112,12 +131,11 @@ def level_canvas(level_title, home, controls=None, complete_buttons=None, extra=
             children=[
             obj("pauseTitle", "Title", comps=[rect(440, 520, 400, 80), label("Paused", 56)]),
             menu("resume", "ResumeButton", 380, "Resume", [call("ball", "BallController", "ResumeBtn_Pressed")]),
-            menu("retryPause", "RetryButton", 270, "Retry", [call("ball", "BallController", "Retry")], "button"),
+            menu("retryPause", "RetryButton", 270, "Retry", retry_pause, "button"),
             menu("home", "HomeButton", 160, "Home", home_calls, "button_grey")]),
         panel("gameOver", "GameOver", "Game Over", [
-            menu("retry", "RetryButton", 330, "Retry", [call("ball", "BallController", "Retry")]),
-            button("skipLevel", "SkipLevel", 490, 220, 300, 90, "Skip level",
-                   [call("flow", "MainMenu", "LoadLevel", "NextCourse")], sprite="button_orange", active=False),
+            menu("retry", "RetryButton", 330, "Retry", retry_failed),
+            button("skipLevel", "SkipLevel", 490, 220, 300, 90, "Skip level", skip, sprite="button_orange", active=False),
             menu("homeOver", "HomeButton", 110, "Home", home_calls, "button_grey")]),
         panel("levelComplete", "LevelComplete", "Level Complete", complete),
         full_screen("fade", "Fade", (0, 0, 0, 1), active=False),
@@ -127,11 +145,12 @@ def level_canvas(level_title, home, controls=None, complete_buttons=None, extra=
 
 
 def level_objects(level_title, next_level, home, start=(0, 0.5, 0), controls=None, complete_buttons=None,
-                  sky=None, screen_extra=None):
+                  sky=None, screen_extra=None, ad_flows=False):
     """The ball, camera rig, sun, sounds, effects, flow buttons and screen of a course-like scene.
-    `screen_extra` widgets sit over the HUD and under the panels."""
+    `screen_extra` widgets sit over the HUD and under the panels; `ad_flows` sends retry, home and
+    skip through the level scene's advert flows (the level-list play scene)."""
     start = list(start)
     return (ball_objects("levelName", next_level, start) + camera_objects(start) + sun_objects(**(sky or {})) +
             sound_and_effect_objects() +
             [obj("flow", "Flow", comps=[comp("MainMenu", Loading=ref("loadingText"))]),
-             level_canvas(level_title, home, controls, complete_buttons, screen_extra)])
+             level_canvas(level_title, home, controls, complete_buttons, screen_extra, ad_flows)])

@@ -250,8 +250,10 @@ for i in range(LIST_LEVELS):
                    obj(f"listNumber{i}", "Number", active=False, comps=[rect(0, 0, 200, 70), label(f"Level {i + 1}", 30)])]),
         obj(f"listLock{i}", f"ListLock{i + 1}", comps=[rect(40, y, 200, 70), image((0.1, 0.1, 0.14, 0.88), "panel")],
             children=[obj(f"listLock{i}Text", "Text", comps=[rect(0, 0, 200, 70), label(f"Level {i + 1} locked", 24, SOFT)])]),
+        # A rewarded video opens the level (the dispatcher calls the list's AdWatchUnlockLevel).
         button(f"listAd{i}", f"ListUnlock{i + 1}Button", 250, y, 110, 70, "Unlock",
-               [call("list", "LevelSelect", "AdWatchUnlockLevel")], sprite="button_orange", size=24),
+               [call("ads", "AdsRef", "ShowRewardAd", "zentri_rewarded_levelselect_unlocklevel"),
+                call("ads", "AdsRef", "ShowRewardedNetworkAd")], sprite="button_orange", size=24),
     ]
     for key, id_ in (("Locks", f"listLock{i}"), ("AdsButton", f"listAd{i}"), ("Numbers", f"listNumber{i}"),
                      ("Selected", f"listSelected{i}"), ("levelButton", f"listLevel{i}")):
@@ -302,7 +304,9 @@ garage_ui = [
     text("wallet", 1130, 645, 120, 54, "0", 34, WHITE, LEFT),
     text("listHeader", 40, 580, 320, 50, "Levels", 32, GOLD, LEFT),
 ] + level_rows + [
-    button("playLevel", "PlayLevelButton", 40, 40, 320, 90, "Play", [call("list", "LevelSelect", "SelectLevelNow")],
+    # The home menu's advert counters ride beside its navigation buttons.
+    button("playLevel", "PlayLevelButton", 40, 40, 320, 90, "Play",
+           [call("hubEconomy", "AdReference", "ShowAdAfterLevelSelection"), call("list", "LevelSelect", "SelectLevelNow")],
            sprite="button_green", size=40, extra=[comp("NextScene")]),
     text("turnHint", 480, 130, 320, 34, "Drag to turn the ball", 22, SOFT),
     joystick("turnStick", "TurnStick", "VJForAngle", 490, 60, 300, 60, pivot=(0, 0)),
@@ -315,7 +319,8 @@ garage_ui = [
                                                            set_active("gunRelay", True)], sprite="button", size=24),
     button("rate", "RateButton", 1120, 90, 120, 60, "Rate us", [call("manager", "GameManager", "PressRateBtn")],
            sprite="button_orange", size=24),
-    button("garageBack", "BackButton", 990, 20, 250, 60, "Back", [call("manager", "MainMenu", "LoadLevel", "StartMenu")],
+    button("garageBack", "BackButton", 990, 20, 250, 60, "Back",
+           [call("hubEconomy", "AdReference", "ShowAdAtLevelsToHome"), call("manager", "MainMenu", "LoadLevel", "StartMenu")],
            sprite="button_grey", size=26),
     obj("adNotice", "AdNotice", active=False, comps=[rect(390, 300, 500, 120), image((0, 0, 0, 0.8), "panel")],
         children=[obj("adNoticeText", "Text", comps=[rect(0, 0, 500, 120), label("An advert may show first", 30)])]),
@@ -346,8 +351,10 @@ scene("Garage", [
     obj("gunRelay", "GunRelay", active=False, comps=[comp("DumpScript", btn=ref("gunsOpener"))]),
     # The home menu's adverts and online services; the second advert back-end alone on its object.
     obj("adsHandler", "AdsHandler", comps=[comp("AdsHandler")]),
-    obj("ads", "Ads", comps=[comp("MediationAdManager", gameManager=ref("manager")), comp("AdsManager2"),
-                             comp("AdsRef", RewardType="zentri_rewarded_menu_currency")]),
+    # The reward dispatcher sits in HubEconomy, beside the skin entries its trials lend.
+    obj("ads", "Ads", comps=[comp("MediationAdManager", gameManager=ref("manager")),
+                             comp("AdsRef", RewardType="zentri_rewarded_menu_currency"),
+                             comp("DummyDestroyBanner")]),  # a banner remnant: does nothing
     obj("services", "Services", comps=[comp("PushMessaging"),
                                        comp("TermsAndServicesPopup", url="https://www.example.com/zarnquill/privacy"),
                                        comp("SendAnalyticsForScreens", MenuName="Garage")]),

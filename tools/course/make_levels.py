@@ -436,10 +436,33 @@ rate_panel = full_screen("ratePopup", "RatePopup", (0, 0, 0, 0.8), active=False,
     button("rateLater", "LaterButton", 670, 220, 280, 90, "Later", [set_active("ratePopup", False)], sprite="button_grey")])
 
 home = [call("flow", "MainMenu", "LoadLevel", "Garage")]
+# The level-end reward: an advert pays 50 diamonds while more than three of its five seconds
+# are left, 20 after; "Continue" comes after three seconds and leads on to the next level.
+continue_calls = [call("ads", "AdCallRefScene2", "InterstitialAd_Complete"), call("levelFlow", "Success", "Continue")]
+level_end_reward = obj("levelEndReward", "LevelEndReward", comps=[
+    rect(340, 400, 600, 110), image((0.15, 0.2, 0.35, 0.9), "panel"),
+    comp("TestScrpt", timerText=ref("rewardClock"), rewardText=ref("rewardAmount"), adButton=ref("rewardButton"),
+         RewardType="zentri_rewarded_levelend_reward"),
+    comp("TimeForAds2", timecount=3.0, TimerEvent=[set_active("noThanks", True),
+                                                   call("ads", "AdCallRefScene2", "UpdateCoinValue")])], children=[
+    button("rewardButton", "RewardAdButton", 20, 15, 300, 80, "Watch for", [
+        call("levelEndReward", "TestScrpt", "OnClicked"),
+        call("ads", "AdsRef", "ShowRewardAd", "zentri_rewarded_levelend_reward"),
+        call("ads", "AdsRef", "ShowRewardedNetworkAd")], sprite="button_orange"),
+    text("rewardAmount", 330, 15, 120, 80, "50", 48, GOLD),
+    text("rewardClock", 470, 15, 110, 80, "5", 40, SOFT)])
+complete_wallet = text("completeWallet", 540, 640, 200, 50, "0", 36, GOLD)
+ad_screens = [
+    full_screen("adHelper", "AdHelperImage", (0, 0, 0, 0.85), active=False, children=[
+        text("adHelperText", 140, 320, 1000, 80, "An advert may show before the next level", 40, SOFT)]),
+    full_screen("loadingScreen", "LoadingScreen", (0, 0, 0, 1), active=False, children=[
+        text("loadingScreenText", 440, 320, 400, 80, "Loading...", 40, SOFT)])]
 day_objects = [obj("course", "Course", pos=[0, 0, 0], children=roots + [c.lake()])] + level_objects(
-    "", "Day_Car", "Garage", screen_extra=dots + [help_panel, rate_panel], complete_buttons=[
-        button("homeComplete", "HomeButton", 490, 330, 300, 90, "Home", home),
-        button("again", "RestartButton", 490, 220, 300, 90, "Again", [call("ball", "BallController", "Restart")],
+    "", "Day_Car", "Garage", screen_extra=dots + [help_panel, rate_panel], ad_flows=True, complete_buttons=[
+        level_end_reward, complete_wallet,
+        button("noThanks", "ContinueButton", 490, 300, 300, 80, "Continue", continue_calls, active=False),
+        button("homeComplete", "HomeButton", 150, 200, 300, 90, "Home", home),
+        button("again", "RestartButton", 830, 200, 300, 90, "Again", [call("ball", "BallController", "Restart")],
                sprite="button"),
         # The rate prompt on the panel; on every fourth level it closes itself after a second.
         obj("rateUsPanel", "RateUsPanel", comps=[rect(440, 60, 400, 130), image((0.15, 0.2, 0.35, 0.9), "panel"),
@@ -448,6 +471,8 @@ day_objects = [obj("course", "Course", pos=[0, 0, 0], children=roots + [c.lake()
             button("rateUsButton", "RateUsButton", 100, 10, 200, 60, "Rate us",
                    [call("rateUsPanel", "RateScript", "PressRateBtn")], sprite="button_orange", size=26)])]) + [
     obj("manager", "Manager", comps=[comp("GameManager", scoreText=ref("diamondLabel")), comp("LevelManager")]),
+    # Active from the level's start, so the level's start is reported then.
+    obj("levelFlow", "LevelFlow", comps=[comp("Success")]),
     obj("loader", "LevelLoader", comps=[
         comp("LevelLoader", Levels=[ref(f"dayLevel{i + 1}") for i in range(LIST_LEVELS)],
              RateUsShowPopup=[set_active("ratePopup", True)], RateUsHidePopup=[set_active("ratePopup", False)],
@@ -457,6 +482,25 @@ day_objects = [obj("course", "Course", pos=[0, 0, 0], children=roots + [c.lake()
              previousImage="circle")]),
     # The energy bar, the health slider and the two countdowns (tools/economy/make_economy_content.py).
     inst("PlayEnergy", "playEnergy", "PlayEnergy", [0, 0, 0])]
+
+
+def find(objects, id_):
+    for o in objects:
+        if o.get("id") == id_:
+            return o
+        found = find(o.get("children", []), id_)
+        if found:
+            return found
+    return None
+
+
+# The level scene's advert flow shows its loading and advert screens and the wallet.
+ads_flow = next(c for c in find(day_objects, "ads")["components"] if c["type"] == "AdCallRefScene2")
+ads_flow["fields"] = {"LoadingScreen": ref("loadingScreen"), "AdHelperImageScreen": ref("adHelper"),
+                      "TotalScores": [ref("completeWallet")]}
+find(day_objects, "canvas")["children"] += ad_screens
+# Banner remnants the play scene still carries; they do nothing.
+find(day_objects, "ads")["components"] += [comp("bannerDestroy"), comp("IntAd")]
 write_scene("Day_Car", fit_meshes_to_boxes(day_objects), templates=[SPLASH_TEMPLATE])
 
 print("wrote", ", ".join(f"{n} ({f} frames to win)" for n, f in lengths.items()))

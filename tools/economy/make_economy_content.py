@@ -52,6 +52,11 @@ def button(id_, x, y, w, h, words, calls, sprite="button_green", size=28, extra=
                (extra or []), children=kids + (children or []))
 
 
+def rewarded(placement):
+    """A rewarded advert: the placement recorded through the hub's AdsRef, then the video."""
+    return [call("hubEconomy", "AdsRef", "ShowRewardAd", placement), call("hubEconomy", "AdsRef", "ShowRewardedNetworkAd")]
+
+
 def wallet(id_, x, y):
     """A diamond icon and the "Diamond" wallet, kept fresh by the menu's AdReference."""
     return box(id_ + "Badge", x, y, 190, 50, color=(0, 0, 0, 0.4), children=[
@@ -95,8 +100,11 @@ def wheel_panel():
             button("SpinButton", 20, 330, 340, 90, "FREE SPIN", [call("wheelManager", "FortuneWheelManager", "TurnWheel")]),
             button("PaidSpinButton", 20, 220, 340, 90, "SPIN FOR 200",
                    [call("wheelManager", "FortuneWheelManager", "CoinWheel")], sprite="button_orange"),
-            button("SpinAdButton", 20, 110, 160, 80, "AD x2", [], sprite="button", active=False),
-            button("SpinForAdButton", 200, 110, 160, 80, "AD SPIN", [], sprite="button"),
+            # The prize doubled, and the wait for the free spin halved, each for an advert.
+            button("SpinAdButton", 20, 110, 160, 80, "AD x2", rewarded("zentri_rewarded_menu_randomgift"),
+                   sprite="button", active=False),
+            button("SpinForAdButton", 200, 110, 160, 80, "AD WAIT/2", rewarded("zentri_rewarded_menu_waittime"),
+                   sprite="button", size=24),
             button("WheelClose", 100, 15, 180, 70, "CLOSE", [set_active("WheelPanel", False)], sprite="button_red")]),
         box("WheelPrize", 440, 20, 400, 230, active=False, color=popup, children=[
             text("WheelPrizeTitle", 0, 160, 400, 60, "YOU WON", 36, GOLD),
@@ -140,7 +148,8 @@ def daily_panel():
                           obj("DailyDeltaCoin", "CoinMark", active=False, comps=[rect(60, 40, 30, 30), image(GOLD, "checkmark")])]),
             button("DailyClaimButton", 50, 30, 190, 80, "CLAIM", [call("dailyRewards", "DailyRewardsManager", "OnClaimClicked")],
                    active=False),
-            button("DailyDoubleButton", 260, 30, 190, 80, "x2 (AD)", [], sprite="button_orange", active=False),
+            button("DailyDoubleButton", 260, 30, 190, 80, "x2 (AD)", rewarded("zentri_rewarded_menu_dailyreward"),
+                   sprite="button_orange", active=False),
             obj("DailyX2", "DailyX2", active=False, comps=[rect(440, 230, 50, 50), label("x2", 30, GOLD)])]),
     ])
 
@@ -178,7 +187,9 @@ def skin_entry(n, material, price):
                          obj(i + "Icon", "Icon", comps=[rect(10, 140, 40, 40), image(GOLD, "diamond")]),
                          obj(i + "PriceBG", "PriceBG", comps=[rect(20, 15, 140, 60), image((0, 0, 0, 0.5), "panel")]),
                          obj(i + "Price", "BuyAmount", comps=[rect(20, 15, 140, 60), label(str(price), 30, GOLD)]),
-                         button(i + "Try", 150, 15, 30, 30, "", [], sprite="button")])
+                         # Lends this skin for one level for an advert.
+                         button(i + "Try", 150, 15, 30, 30, "", rewarded(f"zentri_rewarded_menu_tryBall{n}"),
+                                sprite="button")])
 
 
 def preview_ball():
@@ -194,6 +205,8 @@ def customization():
         box("SkinGrid", 20, 20, 640, 600, children=[
             text("SkinTitle", 0, 530, 640, 60, "CUSTOMISE YOUR BALL", 38, GOLD),
             wallet("SkinWallet", 225, 480),
+            button("DiamondsAdButton", 425, 480, 90, 50, "+10", [call("hubEconomy", "Ad_Diamonds", "OnDiamondsWatchAdClicked", True)] +
+                   rewarded("zentri_rewarded_diamond"), sprite="button_orange", size=26),
             obj("SkinPanel", "SkinPanel", comps=[rect(20, 90, 600, 380), comp("Customize_UI")],
                 children=[skin_entry(n, m, p) for n, (m, p) in enumerate(SKINS, start=1)]),
             button("DefaultSkinButton", 20, 15, 280, 65, "DEFAULT LOOK", [call("ballCustom", "BallSkin", "defaultSkin")],
@@ -201,6 +214,17 @@ def customization():
             button("CustomizeBack", 340, 15, 280, 65, "DONE", [call("skinChanger", "SkinChange", "OnExitBtn"),
                                                                  set_active("ballCustom", False)],
                    sprite="button_red", size=26)]),
+        # Five adverts within the offer's 90 s buy the last skin of the grid; then the offer goes.
+        box("AdsOffer", 980, 20, 280, 190, children=[
+            text("AdsOfferTitle", 0, 140, 280, 45, "5 ADVERTS: A SKIN", 24, GOLD),
+            text("AdsOfferWatched", 60, 95, 80, 45, "0", 30),
+            text("AdsOfferTotal", 140, 95, 80, 45, "/5", 30),
+            text("AdsOfferTimer", 0, 60, 280, 40, "01:30", 26),
+            button("AdsOfferWatch", 40, 10, 200, 50, "WATCH", [call("AdsOffer", "TimerForAds", "AdsToWatch")] +
+                   rewarded("zentri_rewarded_menu_item1"), sprite="button_orange", size=24)],
+            extra=[comp("TimerForAds", timecount=90, minutes=1, seconds=30, timerLabel=ref("AdsOfferTimer"),
+                        currentAdText=ref("AdsOfferWatched"), TotalAdText=ref("AdsOfferTotal"),
+                        TimerEvent=[set_active("AdsOffer", False)])]),
         box("SkinNotEnough", 390, 230, 500, 260, active=False, children=[
             text("SkinNotEnoughText", 0, 130, 500, 100, "Not enough diamonds", 34),
             button("SkinNotEnoughOk", 150, 30, 200, 80, "OK", [set_active("SkinNotEnough", False)])]),
@@ -258,8 +282,12 @@ def hub_economy():
                            obj("CoinAnim", "CoinAnim", comps=[rect(620, 340, 40, 40), comp(
                                "CoinAnimation", coinTemplate="BurstCoin", target=ref("walletTarget"), maxCoins=30,
                                minAnimDuration=0.5, maxAnimDuration=1.1, easeType="inOutSine", spread=1.5)])])
-    root = obj("hubEconomy", "HubEconomy", comps=[comp("AdReference", TotalScores=[
-        ref("WheelWallet"), ref("DailyWallet"), ref("SkinWallet")])],
+    root = obj("hubEconomy", "HubEconomy", comps=[
+        comp("AdReference", TotalScores=[ref("WheelWallet"), ref("DailyWallet"), ref("SkinWallet")], AD2=ref("hubEconomy"),
+             SpinWheelCanvas=ref("WheelPanel"), InSufficient=ref("SkinNotEnough")),
+        # The hub's reward dispatcher: trial k lends the skin of entry k.
+        comp("AdsManager2", cBall=[ref(f"Skin{n}") for n in range(1, len(SKINS) + 1)]),
+        comp("AdsRef"), comp("Ad_Diamonds")],
         children=managers + [canvas, preview_ball()])
     return root
 

@@ -44,15 +44,18 @@ def label_child(id_, value, w, h, size=26, color=(0.1, 0.1, 0.12, 1)):
 
 def button(id_, name, x, y, w, h, caption, calls, anchor=(0.5, 0.5)):
     """calls: ("popup", component, operation) for the popup's own components, or
-    ("scene", component, operation) for the first such component of the scene."""
+    ("scene", component, operation[, argument]) for the first such component of the scene."""
     on_click, children = [], [label_child(id_ + "Label", caption, w, h)]
-    for n, (where, component, operation) in enumerate(calls):
+    for n, (where, component, operation, *argument) in enumerate(calls):
         if where == "popup":
             on_click.append({"target": "root", "component": component, "operation": operation})
         else:
             call_id = f"{id_}Call{n}"
+            fields = {"component": component, "operation": operation}
+            if argument:
+                fields["argument"] = argument[0]
             children.append({"id": call_id, "name": f"Call{n}", "components": [
-                {"type": "PopupCall", "fields": {"component": component, "operation": operation}}]})
+                {"type": "PopupCall", "fields": fields}]})
             on_click.append({"target": call_id, "component": "PopupCall", "operation": "Invoke"})
     return {"id": id_, "name": name, "components": [
         rect(x, y, w, h, anchor), image((0.95, 0.95, 0.98, 1), "button"),
@@ -62,8 +65,24 @@ def button(id_, name, x, y, w, h, caption, calls, anchor=(0.5, 0.5)):
 HIDE = ("popup", "Popup", "Hide")
 
 
-def popup(name, title, message, buttons, extra_components=()):
-    """buttons: (suffix, caption, calls); the close button comes on top."""
+def rewarded(placement):
+    """A rewarded advert through the scene's advert buttons: record the placement, then ask for
+    the video."""
+    return [("scene", "AdsRef", "ShowRewardAd", placement), ("scene", "AdsRef", "ShowRewardedNetworkAd")]
+
+
+# The revive offer's countdown: a fill growing over five seconds and the seconds counted.
+REVIVE_COUNTDOWN = [
+    {"id": "timerBack", "name": "RewardInitTimerBack", "components": [rect(0, -40, 520, 24), image((0, 0, 0, 0.4))]},
+    {"id": "timerFill", "name": "RewardInitTimer", "components": [
+        rect(0, -40, 520, 24), {"type": "Image", "fields": {"color": [0.35, 0.9, 0.45, 1], "type": 3, "fillMethod": 0,
+                                                            "fillAmount": 0}}]},
+    {"id": "timerText", "name": "RewardInitTimerText", "components": [rect(0, -80, 200, 50), text("0", 32)]},
+]
+
+
+def popup(name, title, message, buttons, extra_components=(), extra_children=(), close=(HIDE,)):
+    """buttons: (suffix, caption, calls); the close button, doing `close`, comes on top."""
     width = 680 / max(1, len(buttons))
     row = [button(f"b{i}", name + suffix, -340 + width * (i + 0.5), -130, width - 30, 80, caption, calls)
            for i, (suffix, caption, calls) in enumerate(buttons)]
@@ -71,8 +90,8 @@ def popup(name, title, message, buttons, extra_components=()):
              "children": [
                  {"id": "title", "name": name + "Title", "components": [rect(0, 160, 640, 70), text(title, 44)]},
                  {"id": "message", "name": name + "Text", "components": [rect(0, 30, 640, 150), text(message, 28)]},
-                 button("close", name + "Close", -40, -40, 64, 64, "X", [HIDE], anchor=(1, 1)),
-             ] + row}
+                 button("close", name + "Close", -40, -40, 64, 64, "X", list(close), anchor=(1, 1)),
+             ] + row + list(extra_children)}
     root = {"id": "root", "name": name, "active": False, "components": [
         stretch(), image((0, 0, 0, 0.6)), {"type": "CanvasGroup"}, {"type": "Popup"}, *extra_components],
         "children": [panel]}
@@ -83,7 +102,8 @@ POPUPS = [
     popup("Pause", "Paused", "The game waits for you.", [
         ("Resume", "Resume", [("scene", "Pause", "Resume_Btn"), HIDE]),
         ("Home", "Home", [("scene", "Pause", "Home_Return"), ("scene", "AdCallRefScene2", "ButtonPauseToHome")])]),
-    popup("RefillHealth", "Refill health", "Fill your health up again?", [("Later", "Later", [HIDE])]),
+    popup("RefillHealth", "Get diamonds", "Watch a video for 10 diamonds?", [
+        ("Watch", "Watch", rewarded("zentri_rewarded_diamond") + [HIDE]), ("Later", "Later", [HIDE])]),
     popup("GetNewGun", "New gun", "A new gun is waiting for you.", [("Ok", "OK", [HIDE])]),
     popup("Welcome", "Welcome", "Pick a gun and clear the targets.", [("Ok", "Let's go", [HIDE])]),
     popup("Tutorial", "Controls", "Hold the arrows to roll, turn the camera with the side buttons.",
@@ -96,7 +116,12 @@ POPUPS = [
     popup("IntroVideo", "Intro", "The story so far...", [
         ("Skip", "Skip", [("popup", "SoundManager", "activatingGameSound"), HIDE])],
         extra_components=[{"type": "SoundManager"}]),
-    popup("RewardInitPopUp", "Revive", "Watch a video to keep going?", [("No", "No thanks", [HIDE])]),
+    popup("RewardInitPopUp", "Revive", "Watch a video to refill your health?", [
+        ("Watch", "Watch", rewarded("zentri_rewarded_levelfail_battery") + [HIDE]),
+        ("No", "No thanks", [("popup", "RewardInitPopup", "Close")])],
+        extra_components=[{"type": "RewardInitPopup", "fields": {"timer": {"ref": "timerFill"},
+                                                                 "timerText": {"ref": "timerText"}}}],
+        extra_children=REVIVE_COUNTDOWN, close=[("popup", "RewardInitPopup", "Close")]),
     popup("BatteryLife", "Battery", "Your battery is running low.", [("Ok", "OK", [HIDE])]),
     popup("RefillCongPopUp", "Congratulations", "You got 10 diamonds!", [("Ok", "Great", [HIDE])]),
     popup("RateUsPopUp", "Rate us", "Enjoying the game? Tell others in the store.", [

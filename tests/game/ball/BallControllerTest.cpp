@@ -1,6 +1,7 @@
 // The player's ball: direction forces by camera quarter, the button rules, wind, pause and the
 // keyboard, start-up bookkeeping and skins, trap and water hits with their respawns, game
-// over, the level win, the course reset window, and a scene that leaves out its optional parts.
+// over, the level win, the course reset window, a scene that leaves out its optional parts, and
+// the paid helps: the shield and the health refill offers.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,9 @@
 #include "game/ball/EffectsAudio.h"
 #include "game/economy/SkinChange.h"
 #include "game/flow/PrefKeys.h"
+#include "game/services/AdCallRefScene2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/popups/Popup.h"
 #include "tests/support/StepProbe.h"
 #include "tests/support/TestWorld.h"
 
@@ -52,6 +56,7 @@ json withComponents(json object, json components) {
 json levelObjects() {
   json objects = json::array();
   for (const char* id : {"Yaw", "HUD", "H1", "H2", "H3", "H4", "Shield", "Banner"}) objects.push_back(plainObject(id));
+  objects.push_back(withComponents(plainObject("ShieldButton"), json::array({{{"type", "Image"}}, {{"type", "Button"}}})));
   for (const char* id : {"PauseMenu", "Break", "GameOver", "Skip", "Complete", "Fade", "Loading"}) {
     objects.push_back(plainObject(id, false));
   }
@@ -102,7 +107,8 @@ json fullBallFields() {
           {"LevelComplete", ref("Complete")},
           {"fade", ref("Fade")},
           {"loadingText", ref("Loading")},
-          {"shieldEffect", ref("Shield")}};
+          {"shieldEffect", ref("Shield")},
+          {"shieldBtn", ref("ShieldButton")}};
 }
 
 struct SceneOptions {
@@ -144,6 +150,8 @@ class Ball : public ::testing::Test {
     BallController::reachEnd = false;
     BallController::vib = false;
     BallController::shieldON = false;
+    BallController::shieldTime = BallController::kShieldClock;
+    AdCallRefScene2::batteryLife = AdCallRefScene2::batteryLife2 = false;
     SkinChange::isOpen = false;
   }
 
@@ -776,6 +784,190 @@ TEST_F(Ball, ASceneWithoutItsOptionalPartsStillPlays) {
   t.run(0.5f);
   EXPECT_EQ(prefs().readInt(prefkey::gameoverPan), 1);
   EXPECT_EQ(t.logs.count(LogLevel::Error), 0u) << t.logs.text();
+}
+
+// ---------------------------------------------------------------- shield and health refill
+
+// A level with the popups the ball opens, the level scene's advert component and the second
+// advert back-end.
+class PaidHelps : public Ball {
+ protected:
+  void loadWithPopups(const std::string& name = "Level1", bool online = true, bool handler = true,
+                      bool popupService = true) {
+    setup.loadContent(ZQ_CONTENT_DIR);
+    Device::of(t.world).setNetworkReachable(online);
+    SceneOptions o;
+    o.extra.push_back({{"name", "Popups"},
+                       {"components",
+                        {{{"type", "Canvas"}},
+                         {{"type", "PopupKit"},
+                          {"fields", {{"popups", {"popups/RewardInitPopUp", "popups/Health", "popups/RefillHealth"}}}}}}}});
+    if (popupService) o.extra.push_back({{"name", "PopupService"}, {"components", {{{"type", "PopUpScript"}}}}});
+    o.extra.push_back({{"name", "Ads"}, {"components", {{{"type", "AdCallRefScene2"}}}}});
+    if (handler) o.extra.push_back({{"name", "Handler"}, {"components", {{{"type", "AdsHandler"}}}}});
+    load(o, name);
+  }
+  int shows(const std::string& popup) {
+    SceneObject* o = t.world.find(popup);
+    return o ? o->getComponent<Popup>()->showCount() : 0;
+  }
+  /// A fall into water, respawned at the next physics step.
+  void waterFall() {
+    touch("WaterSplash");
+    ball().damaged = true;
+    ball().damagedTime = 3.0f;
+    t.step();
+  }
+  bool buttonLive() { return t.component<Button>("ShieldButton").interactable; }
+};
+
+TEST_F(PaidHelps, AWaterFallToOneHealthOnlineOffersTheRefillOnceInAnEarlyLevel) {
+  loadWithPopups();
+  ball().health = 2;
+  waterFall();
+  EXPECT_EQ(ball().health, 1);
+  EXPECT_EQ(shows("RewardInitPopUp"), 1);
+  EXPECT_EQ(prefs().readInt(prefkey::healthPopped), 1);
+  EXPECT_EQ(AdCallRefScene2::instance->rewardInit.get(), t.world.find("RewardInitPopUp")->getComponent<Popup>());
+
+  waterFall();
+  EXPECT_EQ(ball().health, 0);
+  EXPECT_EQ(shows("RewardInitPopUp"), 1) << "no offer at 0 health";
+  EXPECT_EQ(ball().countBattery, 1);
+}
+
+TEST_F(PaidHelps, ATrapHitToOneHealthOffersTheRefillThroughTheScenesPopupService) {
+  loadWithPopups();
+  ball().health = 2;
+  touch("Spear");
+  t.run(0.3f);
+  EXPECT_EQ(ball().health, 1);
+  EXPECT_EQ(shows("RewardInitPopUp"), 1);
+  EXPECT_EQ(ball().countBattery, 1);
+}
+
+struct MissingService {
+  const char* name;
+  bool handler, popupService;
+  const char* warning;
+};
+
+class RefillOfferWithout : public PaidHelps, public ::testing::WithParamInterface<MissingService> {};
+
+TEST_P(RefillOfferWithout, WarnsAndOpensNothing) {
+  const MissingService& c = GetParam();
+  loadWithPopups("Level1", true, c.handler, c.popupService);
+  ball().health = 2;
+  touch("Spear");
+  t.run(0.3f);
+  EXPECT_EQ(ball().health, 1);
+  EXPECT_EQ(shows("RewardInitPopUp") + shows("Health"), 0);
+  EXPECT_EQ(t.logs.count(c.warning), 1u) << t.logs.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scene, RefillOfferWithout,
+                         ::testing::Values(MissingService{"AdsHandler", false, true, "no AdsHandler"},
+                                           MissingService{"PopUpScript", true, false, "no PopUpScript"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PaidHelps, ABatteryRewardAtOneHealthGivesThreeAndTheIconsFollowNextFrame) {
+  loadWithPopups();
+  ball().health = 1;
+  t.step();
+  prefs().writeInt(prefkey::Battery, 3);
+  AdCallRefScene2::batteryLife = AdCallRefScene2::batteryLife2 = true;
+  t.step();
+  EXPECT_EQ(ball().health, 3);
+  EXPECT_FALSE(AdCallRefScene2::batteryLife || AdCallRefScene2::batteryLife2);
+  EXPECT_TRUE(shown(ball().h2));
+  EXPECT_FALSE(shown(ball().h3));
+  t.step();
+  EXPECT_TRUE(shown(ball().h1) && shown(ball().h2) && shown(ball().h3));
+  EXPECT_FALSE(shown(ball().h4));
+}
+
+TEST_F(PaidHelps, ARewardAboveOneHealthWaitsAndInALaterLevelGivesFour) {
+  loadWithPopups();
+  prefs().writeInt(prefkey::Battery, 3);
+  AdCallRefScene2::batteryLife2 = true;
+  ball().health = 2;
+  t.step(5);
+  EXPECT_EQ(ball().health, 2);
+  EXPECT_TRUE(AdCallRefScene2::batteryLife2);
+
+  loadWithPopups("Level2");
+  ball().health = 1;
+  t.step();
+  EXPECT_EQ(ball().health, 4) << "the new level stored 4 in \"Battery\"";
+  EXPECT_FALSE(AdCallRefScene2::batteryLife2);
+}
+
+TEST_F(PaidHelps, AShieldForTwentyDiamondsStopsTrapsForSixSecondsAndIsNotBoughtTwice) {
+  loadWithPopups();
+  prefs().writeInt(prefkey::Diamond, 25);
+  ball().Shield();
+  EXPECT_EQ(prefs().readInt(prefkey::Diamond), 5);
+  EXPECT_EQ(t.component<Text>("Score").text, "5");
+  EXPECT_TRUE(BallController::shieldON);
+  EXPECT_TRUE(shown(ball().shieldEffect));
+  EXPECT_FALSE(buttonLive());
+  EXPECT_EQ(mixer().playCount("SndShield.wav"), 1u);
+
+  t.run(5.9f);
+  prefs().writeInt(prefkey::Diamond, 45);
+  const float clock = BallController::shieldTime;
+  ball().Shield();
+  EXPECT_EQ(prefs().readInt(prefkey::Diamond), 45) << "a running shield costs nothing more";
+  EXPECT_EQ(BallController::shieldTime, clock) << "and is not extended";
+  touch("SawBlade");
+  t.run(0.3f);
+  EXPECT_EQ(ball().health, 4);
+  EXPECT_FALSE(BallController::shieldON) << "down after 6 s";
+  EXPECT_FALSE(shown(ball().shieldEffect));
+  EXPECT_TRUE(buttonLive());
+  EXPECT_EQ(BallController::shieldTime, BallController::kShieldClock);
+
+  touch("SawBlade");
+  t.run(0.3f);
+  EXPECT_EQ(ball().health, 3);
+}
+
+TEST_F(PaidHelps, ShortOfDiamondsOnlineTwentyOffersThenTheButtonFollowsTheWallet) {
+  loadWithPopups();
+  prefs().writeInt(prefkey::Diamond, 10);
+  for (int press = 1; press <= 19; ++press) ball().Shield();
+  EXPECT_TRUE(ball().Shieldbool);
+  EXPECT_EQ(shows("RefillHealth"), 19);
+  ball().Shield();
+  EXPECT_FALSE(ball().Shieldbool);
+  EXPECT_EQ(ball().countDiamond, 20);
+  ball().Shield();
+  EXPECT_EQ(shows("RefillHealth"), 20) << "no 21st offer";
+
+  for (const auto& [diamonds, live] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {0, false}, {10, true}}) {
+    prefs().writeInt(prefkey::Diamond, diamonds);
+    t.step();
+    EXPECT_EQ(buttonLive(), live) << diamonds;
+  }
+  // A shield bought now leaves the button to the wallet while it runs.
+  prefs().writeInt(prefkey::Diamond, 30);
+  ball().Shield();
+  t.step();
+  EXPECT_TRUE(BallController::shieldON);
+  EXPECT_TRUE(buttonLive());
+}
+
+TEST_F(PaidHelps, OfflineNeitherOfferIsMade) {
+  loadWithPopups("Level1", false);
+  ball().health = 2;
+  waterFall();
+  EXPECT_EQ(ball().health, 1);
+  prefs().writeInt(prefkey::Diamond, 10);
+  ball().Shield();
+  EXPECT_TRUE(t.logs.contains(" No Internet Connection"));
+  EXPECT_EQ(shows("RewardInitPopUp") + shows("RefillHealth"), 0);
+  EXPECT_EQ(ball().countBattery + ball().countDiamond, 0);
+  EXPECT_EQ(prefs().readInt(prefkey::Diamond), 10);
 }
 
 }  // namespace
