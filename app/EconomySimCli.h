@@ -14,7 +14,9 @@ inline void addEconomySimOptions(CLI::App& cli, bool& run, EconomySimOptions& si
   cli.add_flag("--econ-sim", run, "Simulate a player's days in the hub and print the economy's figures");
   cli.add_option("--days", sim.days, "Econ sim: days to simulate (default 30)")->check(CLI::Range(1, 3660));
   cli.add_option("--player", sim.playerFile, "Econ sim: player file (default content/players/daily.json)");
-  cli.add_option("--seed", sim.seed, "Econ sim: seed of the game's and the player's draws (default 1)");
+  cli.add_option("--seed", sim.seed,
+                 "Seed of the world's random numbers, and in the econ sim of the player's draws too (default 1: "
+                 "the same every run)");
   cli.add_option("--start", sim.start, "Econ sim: first day, YYYY-MM-DD or YYYY-MM-DDTHH:MM (default 2025-12-20)");
   cli.add_flag("--per-day", sim.perDay, "Econ sim: print a JSON line after every day");
 }

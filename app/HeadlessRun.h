@@ -5,12 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zq {
 
 /// Seconds per frame of a headless run (and of a script without recorded deltas).
 inline constexpr float kHeadlessFrameDelta = 0.02f;
+/// The world's random seed unless --seed gives one: every run draws the same numbers.
+inline constexpr std::uint32_t kDefaultRandomSeed = 1;
 
 /// What to play and how; the windowed runner takes the same options.
 struct HeadlessOptions {
@@ -32,6 +36,8 @@ struct HeadlessOptions {
   std::string adNetworkFile;     // what the local ad network serves; empty: content/services/ad-network.json
   std::string remoteConfigFile;  // the remote configuration server; empty: content/services/remote-config.json
   bool dev = false;             // developer keys act (wallet top-up, energy reset)
+  std::vector<std::string> prefs;  // "KEY=VALUE" written into the store before the first scene (PrefSeed.h)
+  std::uint32_t seed = kDefaultRandomSeed;  // the world's random numbers
   // Windowed only.
   std::string screenshot;  // a PNG of the last frame, then quit
   std::string record;      // write what the player did as an input script

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/PrefSeed.h"
 #include "engine/device/Device.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
@@ -54,6 +55,8 @@ bool PlaySession::start() {
     InputSystem::install(world_).setSource(script_.get());
   }
   if (options_.offline) Device::of(world_).setNetworkReachable(false);
+  world_.random().seed(options_.seed);
+  applyPrefSeeds(*store_, options_.prefs);
   DeveloperMode::of(world_).on = options_.dev;
   const std::string scene = options_.scene.empty() ? world_.scenes().firstScene() : options_.scene;
   if (!world_.scenes().loadNow(scene)) {

@@ -7,6 +7,7 @@
 
 #include "app/EconomySimCli.h"
 #include "app/HeadlessRun.h"
+#include "app/PrefSeed.h"
 #include "app/SendPush.h"
 #ifdef ZQ_HAS_WINDOW
 #include "app/window/WindowedRun.h"
@@ -31,6 +32,16 @@ CLI::Validator secondsPerFrame() {
 CLI::Validator notEmpty() {
   return CLI::Validator([](std::string& text) -> std::string { return text.empty() ? "must not be empty" : std::string(); },
                         "TEXT");
+}
+
+CLI::Validator prefSeed() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        zq::PrefSeed seed;
+        std::string error;
+        return zq::parsePrefSeed(text, seed, error) ? std::string() : error;
+      },
+      "KEY=VALUE");
 }
 
 }  // namespace
@@ -62,6 +73,10 @@ int main(int argc, char** argv) {
   cli.add_option("--send-push", pushMessage,
                  "Put this push message (JSON, see docs/services.md) into the save folder's inbox and exit")
       ->check(notEmpty());
+  cli.add_option("--pref", options.prefs,
+                 "Write KEY=VALUE into the saved state before the first scene (a whole number is an integer, a "
+                 "number with a point a float, else text); may be given many times")
+      ->check(prefSeed());
   cli.add_flag("--dev", options.dev, "Developer keys act: E adds diamonds in the skin panel, Space resets the energy");
   cli.add_option("--screenshot", options.screenshot, "Window: write a PNG of the last frame, then quit")->check(notEmpty());
   cli.add_option("--record", options.record, "Window: write what the player did as an input script")->check(notEmpty());
@@ -71,6 +86,7 @@ int main(int argc, char** argv) {
   zq::EconomySimOptions sim;
   zq::addEconomySimOptions(cli, econSim, sim);
   CLI11_PARSE(cli, argc, argv);
+  options.seed = sim.seed;  // one --seed for a play and the econ sim alike
   if (!pushMessage.empty()) {
     const nlohmann::ordered_json sent = zq::sendPush(options.saveDir, pushMessage);
     std::cout << sent.dump() << std::endl;

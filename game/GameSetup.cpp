@@ -26,6 +26,7 @@
 #include "game/flow/PrefKeys.h"
 #include "game/services/ServicesSettings.h"
 #include "game/shooter/input/InputAdapter.h"
+#include "game/shooter/levels/LevelSummary.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/player/PlayerHealth.h"
 #include "game/shooter/spawn/SpawnManager.h"
@@ -97,6 +98,7 @@ void GameSetup::writeSummary(nlohmann::ordered_json& summary) const {
   if (const Strikeframe::FPController* player = world_.findObjectOfType<Strikeframe::FPController>(true)) {
     writeShooterSummary(*player, summary);
   }
+  Strikeframe::writeTargetLevelSummary(world_, summary);
 }
 
 void GameSetup::writeShooterSummary(const Strikeframe::FPController& player, nlohmann::ordered_json& summary) {

@@ -6,11 +6,17 @@
 
 namespace zq {
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+  // A lookup from a component going down with the scene finds nothing rather than a dead object.
+  byTag_.clear();
+  objects_.clear();
+}
 
 SceneObject& Scene::adopt(std::unique_ptr<SceneObject> object) {
   object->scene_ = this;
+  object->heldBy_ = this;
   objects_.push_back(std::move(object));
+  index(*objects_.back());
   return *objects_.back();
 }
 
@@ -19,7 +25,33 @@ std::unique_ptr<SceneObject> Scene::release(SceneObject& object) {
   if (it == objects_.end()) return nullptr;
   std::unique_ptr<SceneObject> owned = std::move(*it);
   objects_.erase(it);
+  unindex(object, object.tagId());
+  object.heldBy_ = nullptr;
   return owned;
+}
+
+const std::vector<SceneObject*>& Scene::withTag(TagId tag) const {
+  static const std::vector<SceneObject*> none;
+  return tag != kUntagged && tag < byTag_.size() ? byTag_[tag] : none;
+}
+
+void Scene::index(SceneObject& object) {
+  const TagId tag = object.tagId();
+  if (tag == kUntagged) return;  // most objects: never looked up by tag through the index
+  if (tag >= byTag_.size()) byTag_.resize(tag + 1);
+  byTag_[tag].push_back(&object);
+}
+
+void Scene::unindex(SceneObject& object, TagId tag) {
+  if (tag == kUntagged || tag >= byTag_.size()) return;
+  std::erase(byTag_[tag], &object);
+}
+
+void Scene::retag(SceneObject& object, TagId before) {
+  // Only an object this scene holds; one released on its way elsewhere still names it.
+  if (object.heldBy_ != this) return;
+  unindex(object, before);
+  index(object);
 }
 
 std::vector<SceneObject*> Scene::roots() const {

@@ -30,6 +30,9 @@ class Scene {
   std::unique_ptr<SceneObject> release(SceneObject& object);
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
   std::vector<SceneObject*> roots() const;
+  /// The objects carrying `tag` (active or not), in the order they got it; none for kUntagged,
+  /// which is not indexed.
+  const std::vector<SceneObject*>& withTag(TagId tag) const;
 
   /// Templates this scene's data defined, by name, for run-time instantiation.
   const SceneTemplate* findTemplate(std::string_view name) const;
@@ -38,12 +41,18 @@ class Scene {
 
  private:
   friend class World;
+  friend class SceneObject;
+  /// An object of this scene changed its tag from `before` (SceneObject::setTag).
+  void retag(SceneObject& object, TagId before);
+  void index(SceneObject& object);
+  void unindex(SceneObject& object, TagId tag);
 
   std::string name_;
   int buildIndex_;
   World* world_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<std::shared_ptr<const SceneTemplate>> templates_;
+  std::vector<std::vector<SceneObject*>> byTag_;  // by TagId
 };
 
 }  // namespace zq

@@ -66,6 +66,13 @@ std::string SceneObject::path() const {
   return p;
 }
 
+void SceneObject::setTag(std::string tag) {
+  const TagId before = tagId_;
+  tag_ = std::move(tag);
+  tagId_ = Tags::intern(tag_);
+  if (scene_ && before != tagId_) scene_->retag(*this, before);
+}
+
 void SceneObject::setLayer(int layer) {
   if (layer == layer_) return;
   layer_ = layer;

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Hooks.h"
 #include "engine/core/Object.h"
+#include "engine/core/Tags.h"
 #include "engine/core/Transform.h"
 
 namespace zq {
@@ -25,8 +26,11 @@ class SceneObject : public Object {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  /// The tag as a number (Tags.h): comparing two is one integer compare.
+  TagId tagId() const { return tagId_; }
+  void setTag(std::string tag);
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  bool compareTag(TagId tag) const { return tagId_ == tag; }
   int layer() const { return layer_; }
   void setLayer(int layer);
 
@@ -112,6 +116,7 @@ class SceneObject : public Object {
 
   std::string name_;
   std::string tag_ = "Untagged";
+  TagId tagId_ = kUntagged;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool destroyRequested_ = false;
@@ -119,6 +124,7 @@ class SceneObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::uint32_t componentHooks_ = 0;
   Scene* scene_ = nullptr;
+  Scene* heldBy_ = nullptr;  // the scene that owns it now (scene_ outlives a release)
   const struct SceneTemplate* spawnedFrom_ = nullptr;  // the template World::instantiate copied
 };
 

@@ -425,18 +425,40 @@ SceneObject* World::find(std::string_view name) const {
 }
 
 SceneObject* World::findWithTag(std::string_view tag) const {
-  SceneObject* found = nullptr;
+  const TagId id = Tags::find(tag);
+  if (id != kUntagged) return id == kNoTag ? nullptr : findWithTag(id);
+  SceneObject* found = nullptr;  // "Untagged" is not indexed
   forEachObject([&](SceneObject& o) {
-    if (!found && o.activeInHierarchy() && o.tag() == tag) found = &o;
+    if (!found && o.activeInHierarchy() && o.tagId() == kUntagged) found = &o;
   });
   return found;
 }
 
+SceneObject* World::findWithTag(TagId tag) const {
+  if (tag == kUntagged) return findWithTag(std::string_view("Untagged"));
+  for (const Scene* s : {activeScene_.get(), persistentScene_.get()}) {
+    for (SceneObject* o : s->withTag(tag)) {
+      if (o->activeInHierarchy()) return o;
+    }
+  }
+  return nullptr;
+}
+
 std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
-  forEachObject([&](SceneObject& o) {
-    if (o.activeInHierarchy() && o.tag() == tag) out.push_back(&o);
-  });
+  const TagId id = Tags::find(tag);
+  if (id == kNoTag) return out;
+  if (id == kUntagged) {
+    forEachObject([&](SceneObject& o) {
+      if (o.activeInHierarchy() && o.tagId() == kUntagged) out.push_back(&o);
+    });
+    return out;
+  }
+  for (const Scene* s : {activeScene_.get(), persistentScene_.get()}) {
+    for (SceneObject* o : s->withTag(id)) {
+      if (o->activeInHierarchy()) out.push_back(o);
+    }
+  }
   return out;
 }
 

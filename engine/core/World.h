@@ -94,6 +94,9 @@ class World {
   /// First active object with this name, or nullptr. A name with '/' is a path from a root.
   SceneObject* find(std::string_view name) const;
   SceneObject* findWithTag(std::string_view tag) const;
+  /// The first active object carrying `tag` (the first to get it), from a per-tag list: a
+  /// few integer operations whatever the size of the scene.
+  SceneObject* findWithTag(TagId tag) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {

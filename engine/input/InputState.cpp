@@ -15,6 +15,7 @@ TouchPhase Pointer::phase() const {
 
 InputState::InputState() {
   pointers_.reserve(16);
+  ignoredTouches_.reserve(16);
   padNames_.reserve(kMaxGamepads);
 }
 
@@ -220,6 +221,27 @@ Pointer& InputState::ensureMouse() {
   return pointers_.front();
 }
 
+void InputState::setMultiTouchEnabled(bool enabled) {
+  multiTouch_ = enabled;
+  if (enabled) {
+    ignoredTouches_.clear();  // fingers already down stay unseen; the next ones count
+    return;
+  }
+  bool kept = false;
+  for (Pointer& p : pointers_) {
+    if (p.isMouse() || !p.held) continue;
+    if (!kept) {
+      kept = true;
+      continue;
+    }
+    // Ended for widgets this frame; the finger's later events are ignored until it lifts.
+    p.held = false;
+    p.releasedThisFrame = true;
+    p.canceled = true;
+    ignoredTouches_.push_back(p.id);
+  }
+}
+
 Pointer* InputState::touchById(int id) {
   for (Pointer& p : pointers_) {
     if (!p.isMouse() && p.id == id) return &p;
@@ -293,6 +315,15 @@ void InputState::apply(const InputEvent& e) {
     case InputEventType::Scroll: scroll_ += e.delta; break;
     case InputEventType::TouchDown: {
       Pointer* t = touchById(e.id);
+      if (!t && !multiTouch_) {
+        const bool ignored = std::find(ignoredTouches_.begin(), ignoredTouches_.end(), e.id) != ignoredTouches_.end();
+        const bool another =
+            std::any_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.isMouse() && p.held; });
+        if (ignored || another) {
+          if (!ignored) ignoredTouches_.push_back(e.id);
+          break;
+        }
+      }
       if (t && t->held) {
         // A repeated down for a finger already on the screen is a move.
         t->delta += e.position - t->position;
@@ -317,6 +348,7 @@ void InputState::apply(const InputEvent& e) {
     }
     case InputEventType::TouchMove:
     case InputEventType::TouchUp: {
+      if (e.type == InputEventType::TouchUp) std::erase(ignoredTouches_, e.id);
       Pointer* t = touchById(e.id);
       if (!t || !t->held) break;
       t->delta += e.position - t->position;
@@ -328,6 +360,7 @@ void InputState::apply(const InputEvent& e) {
       break;
     }
     case InputEventType::TouchCancel: {
+      std::erase(ignoredTouches_, e.id);
       Pointer* t = touchById(e.id);
       if (!t || !t->held) break;
       t->held = false;
@@ -401,6 +434,7 @@ void InputState::releaseAll() {
     p.releasedThisFrame = true;
     p.canceled = !p.isMouse();
   }
+  ignoredTouches_.clear();
 }
 
 }  // namespace zq

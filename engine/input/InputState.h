@@ -93,6 +93,11 @@ class InputState {
   /// Every pointer of this frame: the mouse first (when present), then touches in the order
   /// they began.
   const std::vector<Pointer>& pointers() const { return pointers_; }
+  /// Multi-touch on (the default): every finger is a touch. Off: a finger that comes down while
+  /// another is on the screen is ignored until it lifts, and turning it off cancels every touch
+  /// but the oldest held one, so at most one touch is ever reported.
+  bool multiTouchEnabled() const { return multiTouch_; }
+  void setMultiTouchEnabled(bool enabled);
 
   // ---- gamepads
   bool gamepadConnected(int pad) const;
@@ -157,6 +162,8 @@ class InputState {
   Pointer noMouse_;
   glm::vec2 scroll_{0.0f};
   bool mousePresent_ = false;
+  bool multiTouch_ = true;
+  std::vector<int> ignoredTouches_;  // fingers down while multi-touch was off, until they lift
   bool anyKeyDown_ = false;
   CursorLockMode lockMode_ = CursorLockMode::None;
   bool cursorVisible_ = true;

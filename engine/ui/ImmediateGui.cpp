@@ -50,6 +50,12 @@ UiRect ImmediateGui::toScreen(const GuiRect& where) const {
                 where.height * screen.y};
 }
 
+UiRect ImmediateGui::toScreen(const GuiPixelRect& where) const {
+  const InputState* input = world_.service<InputState>();
+  const float screenHeight = input ? input->screenHeight() : 720.0f;
+  return UiRect{where.x, screenHeight - where.y - where.height, where.width, where.height};
+}
+
 void ImmediateGui::record(GuiCommandKind kind, const UiRect& rect, std::string_view text, const GuiStyle& style,
                           bool hovered, bool pressed) {
   GuiCommand& c = commands_.emplace_back();
@@ -75,12 +81,22 @@ void ImmediateGui::box(const GuiRect& where, std::string_view text, const GuiSty
   record(GuiCommandKind::Box, toScreen(where), text, style ? *style : defaultSkin.box, false, false);
 }
 
+ImmediateGui::Press ImmediateGui::pressOn(const UiRect& r) const {
+  return Press{pointerValid_ && r.contains(pointerPosition_), pressKnown_ && r.contains(pressPosition_)};
+}
+
 bool ImmediateGui::button(const GuiRect& where, std::string_view text, const GuiStyle* style) {
   const UiRect r = toScreen(where);
-  const bool over = pointerValid_ && r.contains(pointerPosition_);
-  const bool pressedOn = pressKnown_ && r.contains(pressPosition_);
-  record(GuiCommandKind::Button, r, text, style ? *style : defaultSkin.button, over, held_ && pressedOn);
-  return released_ && pressedOn && over;
+  const Press p = pressOn(r);
+  record(GuiCommandKind::Button, r, text, style ? *style : defaultSkin.button, p.over, held_ && p.began);
+  return released_ && p.began && p.over;
+}
+
+bool ImmediateGui::repeatButton(const GuiPixelRect& where, std::string_view text, const GuiStyle* style) {
+  const UiRect r = toScreen(where);
+  const Press p = pressOn(r);
+  record(GuiCommandKind::Button, r, text, style ? *style : defaultSkin.button, p.over, held_ && p.began);
+  return held_ && p.began && p.over;
 }
 
 void ImmediateGui::label(const GuiRect& where, std::string_view text, const GuiStyle* style) {

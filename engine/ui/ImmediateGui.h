@@ -31,6 +31,15 @@ struct GuiRect {
   float height = 0.0f;
 };
 
+/// A rectangle in screen pixels, top-left origin, +Y down (what screens laid out for one
+/// resolution give: {580, 580, 580, 590}). It may reach past the screen's edge.
+struct GuiPixelRect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+};
+
 enum class GuiCommandKind { Box, Button, Label };
 
 /// One thing to draw. Texts (the label and the style's sprite name) live in the layer's
@@ -63,6 +72,9 @@ class ImmediateGui : public WorldSystem {
   /// A push button; true on the frame a press that began on it is released on it.
   bool button(const GuiRect& where, std::string_view text, const GuiStyle* style = nullptr);
   void label(const GuiRect& where, std::string_view text, const GuiStyle* style = nullptr);
+  /// A button that answers while it is held: true on every frame a press that began on it is
+  /// still down with the pointer over it (drawn as a button).
+  bool repeatButton(const GuiPixelRect& where, std::string_view text, const GuiStyle* style = nullptr);
 
   /// This frame's commands in call order (later on top); cleared at the next input step.
   const std::vector<GuiCommand>& commands() const { return commands_; }
@@ -72,6 +84,7 @@ class ImmediateGui : public WorldSystem {
   }
   /// Fractions to screen pixels (bottom-left origin).
   UiRect toScreen(const GuiRect& where) const;
+  UiRect toScreen(const GuiPixelRect& where) const;
 
   /// Styles used where a call passes none.
   GuiSkin defaultSkin;
@@ -79,6 +92,11 @@ class ImmediateGui : public WorldSystem {
   void processInput() override;
 
  private:
+  struct Press {
+    bool over;   // the pointer is over the rectangle
+    bool began;  // the current or just ended press began on it
+  };
+  Press pressOn(const UiRect& r) const;
   void record(GuiCommandKind kind, const UiRect& rect, std::string_view text, const GuiStyle& style, bool hovered,
               bool pressed);
 

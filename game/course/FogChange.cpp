@@ -28,11 +28,13 @@ glm::vec4 colourFromHsv(float hue, float saturation, float value) {
   return glm::vec4(rgb + glm::vec3(value - c), 1.0f);
 }
 
-void FogChange::awake() {
-  Random& random = world().random();
+void setRandomFogColour(World& world) {
+  Random& random = world.random();
   const float hue = random.range(0.0f, 1.0f);
   const float value = random.range(0.5f, 1.0f);
-  QualitySettings::of(world()).fogColor = colourFromHsv(hue, 1.0f, value);
+  QualitySettings::of(world).fogColor = colourFromHsv(hue, 1.0f, value);
 }
+
+void FogChange::awake() { setRandomFogColour(world()); }
 
 }  // namespace zq

@@ -13,8 +13,8 @@ class Text;
 namespace Labels {
 /// Shows `text` on `label` (nothing without a label).
 void show(Text* label, std::string_view text);
-/// Shows `prefix` followed by `value` in decimal.
-void showNumber(Text* label, std::int64_t value, std::string_view prefix = {});
+/// Shows `prefix`, `value` in decimal, then `suffix`.
+void showNumber(Text* label, std::int64_t value, std::string_view prefix = {}, std::string_view suffix = {});
 }  // namespace Labels
 
 }  // namespace zq

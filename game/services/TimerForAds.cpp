@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/Customize_Ball.h"
 #include "game/economy/Labels.h"
-#include "game/shooter/guns/VehicleSelect.h"
+#include "game/shooter/selection/VehicleSelect.h"
 
 namespace zq {
 
@@ -25,7 +25,7 @@ void TimerForAds::start() {
   Labels::showNumber(currentAdText.get(), adCount);
   starttime = timecount;
   srtTimer = true;
-  if (VehicleSelect::isSplGunUnlocked) showClock(static_cast<int>(minutes), static_cast<int>(seconds));
+  if (Strikeframe::VehicleSelect::isSplGunUnlocked) showClock(static_cast<int>(minutes), static_cast<int>(seconds));
 }
 
 void TimerForAds::showClock(int wholeMinutes, int wholeSeconds) {

@@ -3,6 +3,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/shooter/input/InputAdapter.h"
 #include "game/shooter/input/StandaloneController.h"
+#include "game/shooter/levels/RegisterLevels.h"
+#include "game/shooter/selection/RegisterSelection.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/player/RegisterPlayerHealth.h"
 #include "game/shooter/spawn/RegisterSpawn.h"
@@ -17,6 +19,8 @@ void registerShooterComponents() {
   r.add<Utility::Marking>("Marking");
   r.add<FPController>("FPController");
   registerPlayerHealthComponents();
+  registerLevelComponents();
+  registerSelectionComponents();
   registerSpawnComponents();
 }
 

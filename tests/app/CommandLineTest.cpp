@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFlag{"--dt inf", "--dt: must be"}, BadFlag{"--dt 0", "--dt: must be"},
                       BadFlag{"--dt 0.02x", "--dt: must be"}, BadFlag{"--scene ''", "--scene: must not be empty"},
                       BadFlag{"--save-dir ''", "--save-dir: must not be empty"},
-                      BadFlag{"--frames -1", "--frames"}, BadFlag{"--bench-frames 0", "--bench-frames"},
+                      BadFlag{"--frames -1", "--frames"}, BadFlag{"--pref Coins", "--pref: must be KEY=VALUE"},
+                      BadFlag{"--seed -3", "--seed"}, BadFlag{"--bench-frames 0", "--bench-frames"},
                       // Not regular files: an endless device and a folder are refused, not read.
                       BadFlag{"--input /dev/zero", "/dev/zero: cannot be read"},
                       BadFlag{"--input /tmp", "/tmp: cannot be read"}));

@@ -58,6 +58,22 @@ class ContentCheck : public ::testing::Test {
   }
   std::string path(const std::string& relative) const { return (dir_ / relative).string(); }
 
+  struct Expected {
+    std::string file, objectPath, field, message;  // the message holds this text
+  };
+  /// The report has every expected problem and no other.
+  static void expectExactly(const ContentReport& report, const std::vector<Expected>& expected) {
+    std::string all;
+    for (const LoadError& e : report.problems) all += e.text() + "\n";
+    for (const Expected& x : expected) {
+      EXPECT_TRUE(std::any_of(report.problems.begin(), report.problems.end(), [&](const LoadError& e) {
+        return e.file == x.file && e.objectPath == x.objectPath && e.field == x.field &&
+               e.message.find(x.message) != std::string::npos;
+      })) << "missing: " << x.file << " " << x.objectPath << " " << x.field << " " << x.message << "\n" << all;
+    }
+    EXPECT_EQ(report.problems.size(), expected.size()) << all;
+  }
+
   fs::path dir_;
 };
 
@@ -244,25 +260,15 @@ TEST_F(ContentCheck, OutOfRangeNumbersAndDeepNestingAreProblemsNotCrashes) {
   write("templates/Deep.json", R"({"name": "Deep", "object": )" + deep + "}");
 
   const ContentReport report = checkContent(dir_.string());
-  const struct {
-    std::string file, objectPath, field;
-  } expected[] = {
-      {path("scenes/Numbers.json"), "A", "layer"},
-      {path("scenes/Numbers.json"), "A", "Thing.hits"},
-      {path("scenes/Numbers.json"), "B", "position"},
-      {path("scenes/Numbers.json"), "B", "Thing.hits"},
-      {path("scenes/Numbers.json"), "C", "Thing.speed"},
-      {path("scenes/Deep.json"), "", ""},
-      {path("templates/Deep.json"), "", ""},
-  };
-  std::string all;
-  for (const LoadError& e : report.problems) all += e.text() + "\n";
-  for (const auto& x : expected) {
-    EXPECT_TRUE(std::any_of(report.problems.begin(), report.problems.end(), [&](const LoadError& e) {
-      return e.file == x.file && e.objectPath == x.objectPath && e.field == x.field;
-    })) << "missing: " << x.file << " " << x.objectPath << " " << x.field << "\n" << all;
-  }
-  EXPECT_EQ(report.problems.size(), std::size(expected)) << all;
+  expectExactly(report, {
+      {path("scenes/Numbers.json"), "A", "layer", ""},
+      {path("scenes/Numbers.json"), "A", "Thing.hits", ""},
+      {path("scenes/Numbers.json"), "B", "position", ""},
+      {path("scenes/Numbers.json"), "B", "Thing.hits", ""},
+      {path("scenes/Numbers.json"), "C", "Thing.speed", ""},
+      {path("scenes/Deep.json"), "", "", ""},
+      {path("templates/Deep.json"), "", "", ""},
+  });
 }
 
 TEST_F(ContentCheck, AnimationAndCurveFilesAndTheNamesScenesGiveThem) {
@@ -286,25 +292,14 @@ TEST_F(ContentCheck, AnimationAndCurveFilesAndTheNamesScenesGiveThem) {
         {"name": "Inline", "components": [{"type": "Nuclear_bomb", "fields": {"LightPower_curve": [[0, 2]]}}]}]})");
 
   const ContentReport report = checkContent(dir_.string());
-  const struct {
-    std::string file, objectPath, field, message;
-  } expected[] = {
+  expectExactly(report, {
       {path("animations/Gate.json"), "", "", "transition 0: to: no state 'Opened'"},
       {path("animations/Broken.json"), "", "", "not valid JSON"},
       {path("curves/Bad.json"), "", "", "key 0"},
       {path("scenes/Level.json"), "Lost", "Animator.controller", "no animation file 'Nope' (animations/Nope.json)"},
       {path("scenes/Level.json"), "Back", "Animator.controller", "no animation file 'Gone'"},
       {path("scenes/Level.json"), "Sky/Blast", "Nuclear_bomb.LightRadius_curve", "no curve file 'Missing' (curves/Missing.json)"},
-  };
-  std::string all;
-  for (const LoadError& e : report.problems) all += e.text() + "\n";
-  for (const auto& x : expected) {
-    EXPECT_TRUE(std::any_of(report.problems.begin(), report.problems.end(), [&](const LoadError& e) {
-      return e.file == x.file && e.objectPath == x.objectPath && e.field == x.field &&
-             e.message.find(x.message) != std::string::npos;
-    })) << "missing: " << x.file << " " << x.objectPath << " " << x.field << " " << x.message << "\n" << all;
-  }
-  EXPECT_EQ(report.problems.size(), std::size(expected)) << all;
+  });
   EXPECT_EQ(report.summary(), "content check: 1 scenes, 0 templates, 2 animations, 2 curves, 6 problems");
 }
 
@@ -339,6 +334,7 @@ TEST_F(ContentCheck, AssetFilesDuplicateIdsAndNamesThatLoadNothing) {
   write("assets/ammo/Light.json", R"({"type": "CheckedAmmo", "fields": {"id": "a1", "damage": 5}})");
   write("assets/ammo/Heavy.json", R"({"type": "CheckedAmmo", "fields": {"id": "a1", "damage": 9}})");
   write("assets/ammo/Odd.json", R"({"type": "CheckedAmmo", "fields": {"damage": "x"}})");
+  write("assets/ammo/Nameless.json", R"({"type": "CheckedAmmo", "fields": {"damage": 1}})");
   write("assets/Pistol.json", R"({"type": "CheckedGunData", "fields": {"ammo": "ammo/Light"}})");
   write("assets/Rifle.json", R"({"type": "CheckedGunData", "fields": {"ammo": "ammo/Medium"}})");
   write("templates/Drop.json", R"({"name": "Drop", "object": {"name": "Drop",
@@ -348,25 +344,15 @@ TEST_F(ContentCheck, AssetFilesDuplicateIdsAndNamesThatLoadNothing) {
       {"name": "Lost", "components": [{"type": "CheckedGun", "fields": {"ammo": "ammo/Lost"}}]}]})");
 
   const ContentReport report = checkContent(dir_.string());
-  const struct {
-    std::string file, objectPath, field, message;
-  } expected[] = {
+  expectExactly(report, {
       {path("assets/ammo/Light.json"), "", "CheckedAmmo.id", "id \"a1\" is also used by " + path("assets/ammo/Heavy.json")},
       {path("assets/ammo/Odd.json"), "", "", "CheckedAmmo.damage: "},
+      {path("assets/ammo/Nameless.json"), "", "CheckedAmmo.id", "the id is not set"},
       {path("assets/Rifle.json"), "", "CheckedGunData.ammo", "no asset 'ammo/Medium' (assets/ammo/Medium.json)"},
       {path("templates/Drop.json"), "Drop", "CheckedGun.ammo", "asset 'Pistol' is a CheckedGunData, not a CheckedAmmo"},
       {path("scenes/Level.json"), "Lost", "CheckedGun.ammo", "no asset 'ammo/Lost'"},
-  };
-  std::string all;
-  for (const LoadError& e : report.problems) all += e.text() + "\n";
-  for (const auto& x : expected) {
-    EXPECT_TRUE(std::any_of(report.problems.begin(), report.problems.end(), [&](const LoadError& e) {
-      return e.file == x.file && e.objectPath == x.objectPath && e.field == x.field &&
-             e.message.find(x.message) != std::string::npos;
-    })) << "missing: " << x.file << " " << x.objectPath << " " << x.field << " " << x.message << "\n" << all;
-  }
-  EXPECT_EQ(report.problems.size(), std::size(expected)) << all;
-  EXPECT_EQ(report.summary(), "content check: 1 scenes, 1 templates, 5 assets, 5 problems");
+  });
+  EXPECT_EQ(report.summary(), "content check: 1 scenes, 1 templates, 6 assets, 6 problems");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "tools/content_check/ShooterCheck.h"
 #include "tools/content_check/SettingsCheck.h"
 #include "game/economy/EconomyContentCheck.h"
+#include "game/shooter/levels/LevelContentCheck.h"
 
 namespace zq {
 namespace fs = std::filesystem;
@@ -177,7 +178,9 @@ AssetTypes checkAssetFiles(const fs::path& contentDir, const SceneLoader::Templa
     loaded.push_back(Loaded{file.string(), doc.value("fields", nlohmann::json::object()), type});
     if (type->idField.empty()) continue;
     const nlohmann::json id = type->field(type->idField)->write(*parsed.asset);
-    if (auto [it, added] = ids.emplace(std::pair(type->name, id.dump()), file.string()); !added) {
+    if (id.is_null() || id == "") {
+      report.problems.push_back(LoadError{file.string(), "", type->name + "." + type->idField, "the id is not set"});
+    } else if (auto [it, added] = ids.emplace(std::pair(type->name, id.dump()), file.string()); !added) {
       report.problems.push_back(LoadError{file.string(), "", type->name + "." + type->idField,
                                           "id " + id.dump() + " is also used by " + it->second});
     }
@@ -342,6 +345,7 @@ ContentReport checkContent(const std::string& contentDir) {
     checkSceneInput(*built.scene, file, contentDir, report.problems);
     checkSettings(*built.scene, file, contentDir, report.problems);
     append(report.problems, economyContentProblems(*built.scene, file));
+    append(report.problems, Strikeframe::targetLevelContentProblems(*built.scene, file));
     const Scene& scene = *built.scene;
     const SceneLoader::TemplateLookup local = [&scene, &shared](std::string_view n) {
       const SceneTemplate* t = scene.findTemplate(n);

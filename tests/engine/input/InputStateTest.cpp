@@ -294,5 +294,44 @@ TEST(ScriptedInput, RejectsBadScriptsWholeAndSaysWhere) {
   EXPECT_NE(error.find("cannot be read"), std::string::npos);
 }
 
+// Multi-touch off (the gun selection panel): only one finger counts at a time. A second finger
+// is ignored through its moves until it lifts, even after the first lifts; switching off with
+// two fingers down ends the newer one at once.
+TEST(InputState, WithMultiTouchOffOneFingerCountsAtATime) {
+  InputWorld w;
+  InputState& in = *w.world.service<InputState>();
+  in.setMultiTouchEnabled(false);
+  w.script.at(1, InputEvent::touchDown(0, {100, 100}));
+  w.script.at(2, InputEvent::touchDown(1, {300, 100}));
+  w.script.at(3, InputEvent::touchMove(1, {320, 110}));
+  w.script.at(4, InputEvent::touchUp(0, {100, 100}));
+  w.script.at(5, InputEvent::touchMove(1, {340, 120}));  // still the ignored finger
+  w.script.at(6, InputEvent::touchUp(1, {340, 120}));
+  w.script.at(7, InputEvent::touchDown(1, {50, 50}));     // lifted and down again: it counts now
+  const int counts[] = {1, 1, 1, 1, 0, 0, 1};
+  for (int frame = 1; frame <= 7; ++frame) {
+    w.step();
+    EXPECT_EQ(w.in().touchCount(), counts[frame - 1]) << "frame " << frame;
+    if (w.in().touchCount() == 1 && frame < 5) {
+      EXPECT_EQ(w.in().touch(0).id, 0) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(w.in().touch(0).id, 1);
+
+  // Two fingers down with multi-touch on, then off: the newer one ends this frame.
+  in.setMultiTouchEnabled(true);
+  w.script.at(8, InputEvent::touchDown(2, {400, 400}));
+  w.step();
+  ASSERT_EQ(w.in().touchCount(), 2);
+  in.setMultiTouchEnabled(false);
+  EXPECT_TRUE(w.in().findPointer(1)->held) << "the oldest finger stays";
+  const Pointer* newer = w.in().findPointer(2);
+  EXPECT_TRUE(newer->canceled && newer->releasedThisFrame);
+  w.script.at(10, InputEvent::touchMove(2, {410, 400}));
+  w.step(2);
+  EXPECT_EQ(w.in().touchCount(), 1);
+  EXPECT_EQ(w.in().findPointer(2), nullptr);
+}
+
 }  // namespace
 }  // namespace zq

@@ -120,5 +120,36 @@ TEST(GuiSkin, ReadsFromSceneData) {
   EXPECT_TRUE(logs.contains("button: unknown style key 'fontsize'")) << logs.text();
 }
 
+// The look pad of the gun preview: a repeat button laid out in pixels for a 1280 x 720 screen,
+// reaching past its bottom edge, held by a finger.
+struct LookPad : Component {
+  int heldFrames = 0;
+  void onGui() override {
+    if (ImmediateGui::of(world())->repeatButton({580, 580, 580, 590}, "move")) ++heldFrames;
+  }
+};
+
+TEST_F(UiTest, ARepeatButtonAnswersOnEveryFrameItIsHeld) {
+  auto& pad = t.world.createObject("Pad").addComponent<LookPad>();
+  ImmediateGui& gui = *ImmediateGui::of(t.world);
+  t.world.service<InputState>()->setScreenSize(1280, 720);
+  t.step();
+  ASSERT_EQ(gui.commands().size(), 1u);
+  EXPECT_EQ(gui.commands()[0].rect, (UiRect{580, -450, 580, 590})) << "pixels from the top-left, +Y down";
+
+  script.at(2, InputEvent::touchDown(0, {900, 100}));  // 620 px from the top: on the pad
+  script.at(4, InputEvent::touchMove(0, {1200, 100}));  // slid off it
+  script.at(5, InputEvent::touchMove(0, {1000, 50}));   // back on
+  script.at(6, InputEvent::touchUp(0, {1000, 50}));
+  script.at(8, InputEvent::touchDown(0, {100, 100}));  // a press that began elsewhere ...
+  script.at(9, InputEvent::touchMove(0, {900, 100}));  // ... and slides on does not count
+  const int held[] = {1, 2, 2, 3, 3, 3, 3, 3};           // after frames 2 to 9
+  for (int frame = 2; frame <= 9; ++frame) {
+    t.step();
+    EXPECT_EQ(pad.heldFrames, held[frame - 2]) << "frame " << frame;
+  }
+  EXPECT_FALSE(gui.commands()[0].pressed);
+}
+
 }  // namespace
 }  // namespace zq
