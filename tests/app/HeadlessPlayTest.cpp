@@ -63,6 +63,7 @@ TEST(HeadlessPlay, TheWalkingScriptEndsOnTopOfTheLadderTower) {
   EXPECT_EQ(shooter["grounded"], true);
   EXPECT_EQ(shooter["on_ladder"], false);
   EXPECT_EQ(shooter["input_device"], "KeyboardAndMouse");
+  EXPECT_EQ(shooter["health"], 100);
   EXPECT_EQ(summary["errors"], 0);
 }
 
@@ -88,6 +89,17 @@ TEST(HeadlessPlay, TheFireScriptKnocksOutEveryDummy) {
   EXPECT_EQ(shooter["weapon"], "Grenade") << "taken from the ground in place of the launcher";
   EXPECT_EQ(shooter["magazine"], 0);
   EXPECT_EQ(shooter["reserve"], 3);
+  EXPECT_EQ(summary["errors"], 0);
+}
+
+TEST(HeadlessPlay, TheHurtScriptDiesAtTheLastDropAndComesBackOnThePlatform) {
+  const auto summary = play("ShooterRange-hurt.json", -1, "ShooterRange");
+  ASSERT_TRUE(summary.contains("shooter")) << summary.dump();
+  const auto& shooter = summary["shooter"];
+  EXPECT_NEAR(shooter["position"][1].get<double>(), 1.95, 0.02) << summary.dump();
+  EXPECT_NEAR(shooter["position"][2].get<double>(), 29.0, 2.5);
+  EXPECT_EQ(shooter["health"], 100);
+  EXPECT_EQ(shooter["respawns"], 1);
   EXPECT_EQ(summary["errors"], 0);
 }
 
