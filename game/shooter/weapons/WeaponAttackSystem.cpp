@@ -17,6 +17,7 @@
 #include "game/services/PopUpScript.h"
 #include "game/shooter/health/IHealth.h"
 #include "game/shooter/input/UInput.h"
+#include "game/shooter/levels/LevelOutcome.h"
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/weapons/IWeaponState.h"
 #include "game/shooter/weapons/PhysicsBullet.h"
@@ -131,10 +132,16 @@ void WeaponAttackSystem::AmmunitionRule() {
     refillShown = true;
   } else if (!levelFailedShown) {
     levelFailedShown = true;
+    // A level already won (or failed on the clock) keeps its outcome.
+    if (!LevelOutcome::of(world()).claimFail()) return;
     // Shown even if the player puts the weapon away meanwhile.
     Ref<SceneObject> panel = reload.LevelFailed;
-    invokeAfter(kLevelFailedDelay, [panel] {
-      if (SceneObject* p = panel.get()) p->setActive(true);
+    World* w = &world();
+    invokeAfter(kLevelFailedDelay, [panel, w] {
+      SceneObject* p = panel.get();
+      if (!p) return;
+      p->setActive(true);
+      LevelOutcome::of(*w).panelShown();
     });
   }
 }
