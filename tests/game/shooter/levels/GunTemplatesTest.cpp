@@ -59,7 +59,7 @@ TEST(GunTemplates, EachIsTaggedAndItsRayTakesItsGunsHitOffASkull) {
     const float lost = kSkullHealth - t.component<Strikeframe::Destructable>("Skull").Enemyhealth;
     EXPECT_FLOAT_EQ(lost, gun.hit * static_cast<float>(rays));
 
-    const auto* hud = player->getComponentInChildren<Strikeframe::HUDManager>();
+    const auto* hud = player->getComponentInChildren<Strikeframe::UI::HUDManager>();
     EXPECT_NE(hud, nullptr);
     SceneObject* failed = attack->GetWeaponReloadSystem()->LevelFailed.get();
     ASSERT_NE(failed, nullptr);

@@ -31,7 +31,7 @@ TEST_F(WeaponTest, ARayTakesASkullsHealthAndRaisesTheWitchsShield) {
   releaseFire();
   frame();
   EXPECT_FLOAT_EQ(t.component<Strikeframe::Destructable>("Skull").Enemyhealth, 70.0f) << "no gun tag: the skull's own amount";
-  EXPECT_TRUE(t.object("SkullShield").activeSelf());
+  EXPECT_TRUE(t.world.find("SkullShield"));
 
   ASSERT_TRUE(loadArmed(target("Witch", R"({"type": "WitchHit", "fields": {"shield": {"ref": "WitchShield"}}})")));
   t.object("Dummy").setActive(false);
@@ -39,9 +39,9 @@ TEST_F(WeaponTest, ARayTakesASkullsHealthAndRaisesTheWitchsShield) {
   frame();
   releaseFire();
   frame();
-  EXPECT_TRUE(t.object("WitchShield").activeSelf());
+  EXPECT_TRUE(t.world.find("WitchShield")) << t.logs.text();
   t.run(0.6f);
-  EXPECT_FALSE(t.object("WitchShield").activeSelf()) << "dropped 0.5 s after the hit";
+  EXPECT_FALSE(t.world.find("WitchShield")) << "dropped 0.5 s after the hit";
 }
 
 TEST_F(WeaponTest, RunningDryFailsAnOpenLevelAndLeavesAWonOneWon) {
@@ -52,7 +52,9 @@ TEST_F(WeaponTest, RunningDryFailsAnOpenLevelAndLeavesAWonOneWon) {
     ASSERT_TRUE(loadArmed());
     t.world.prefs().writeInt(prefkey::LevelID, 3);
     LevelOutcome& outcome = LevelOutcome::of(t.world);
-    if (wonFirst) ASSERT_TRUE(outcome.claimWin());
+    if (wonFirst) {
+      ASSERT_TRUE(outcome.claimWin());
+    }
     holdFire();
     frame();
     releaseFire();
