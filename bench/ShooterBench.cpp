@@ -1,8 +1,9 @@
 // The shooter's input path and its player on the ShooterRange scene, the whole game stack
 // loaded: 40 named-control queries a frame through the facade (facade, controller, manager,
 // configuration lookup by name, touch-control layer) against the same count of direct reads
-// of the input state; and one physics step of the first-person controller walking the range.
-// Both report heap allocations (the target is 0).
+// of the input state; one physics step of the first-person controller walking the range; and
+// a whole frame of the player with everything on him. All report heap allocations (the target
+// is 0).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -36,6 +37,12 @@ struct Range {
     for (int i = 0; i < 60; ++i) world.frame(0.02f);  // landed, every start-up routine run
     return player != nullptr;
   }
+  /// Loads the range, or marks the benchmark as failed.
+  bool loadFor(benchmark::State& state) {
+    if (load()) return true;
+    state.SkipWithError("ShooterRange did not load");
+    return false;
+  }
 };
 
 void reportAllocations(benchmark::State& state, std::uint64_t allocations, std::uint64_t iterations) {
@@ -46,10 +53,7 @@ void reportAllocations(benchmark::State& state, std::uint64_t allocations, std::
 // 40 queries: every shooter control as an axis and as a held button, plus two more axes.
 void BM_UInput_Queries(benchmark::State& state) {
   Range r;
-  if (!r.load()) {
-    state.SkipWithError("ShooterRange did not load");
-    return;
-  }
+  if (!r.loadFor(state)) return;
   std::uint64_t iterations = 0;
   const zq::test::AllocationScope allocations;
   for (auto _ : state) {
@@ -72,10 +76,7 @@ BENCHMARK(BM_UInput_Queries);
 // The reference: 40 reads of the raw input state, keys and raw axes alternating.
 void BM_UInput_Queries_DirectState(benchmark::State& state) {
   Range r;
-  if (!r.load()) {
-    state.SkipWithError("ShooterRange did not load");
-    return;
-  }
+  if (!r.loadFor(state)) return;
   const zq::InputState& in = *r.world.service<zq::InputState>();
   constexpr std::array<zq::Key, 4> keys{zq::Key::W, zq::Key::Space, zq::Key::LeftShift, zq::Key::Mouse0};
   constexpr std::array<std::string_view, 4> axes{"Mouse X", "Mouse Y", "LeftX", "RightTrigger"};
@@ -97,10 +98,7 @@ BENCHMARK(BM_UInput_Queries_DirectState);
 // only the timed step moves it; the time is taken by hand around that one call.
 void BM_FPController_Step(benchmark::State& state) {
   Range r;
-  if (!r.load()) {
-    state.SkipWithError("ShooterRange did not load");
-    return;
-  }
+  if (!r.loadFor(state)) return;
   zq::TouchControls& controls = zq::TouchControls::of(r.world);
   zq::Strikeframe::FPController& player = *r.player;
   std::uint64_t steps = 0;
@@ -140,5 +138,44 @@ void BM_FPController_Step(benchmark::State& state) {
   state.counters["z"] = player.transform().position().z;
 }
 BENCHMARK(BM_FPController_Step)->UseManualTime()->Iterations(4000)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of the range with the player in it: controller and every module (crouching and
+// leaning by turns, walking up and down the concrete), health (fall check, overlay), the
+// visible body and its animator. The range around him is static slabs, three crates and the
+// touch controls, so the frame is nearly all the player's.
+void BM_PlayerFrame(benchmark::State& state) {
+  Range r;
+  if (!r.loadFor(state)) return;
+  zq::TouchControls& controls = zq::TouchControls::of(r.world);
+  zq::Strikeframe::FPController& player = *r.player;
+  const glm::vec3 start = player.transform().position();
+  std::uint64_t frames = 0;
+  auto frame = [&] {
+    const std::uint64_t f = frames++;
+    const std::uint64_t phase = f % (2 * kWalkFrames);
+    if (phase == 0) {
+      player.transform().setPosition(start);
+      controls.releaseKey(zq::Key::S);
+      controls.pressKey(zq::Key::W);
+    } else if (phase == kWalkFrames) {
+      controls.releaseKey(zq::Key::W);
+      controls.pressKey(zq::Key::S);
+    }
+    if (f % 40 == 0) controls.pressKey(zq::Key::C);
+    if (f % 40 == 20) controls.releaseKey(zq::Key::C);
+    if (f % 50 == 0) controls.pressKey(zq::Key::E);
+    if (f % 50 == 25) controls.releaseKey(zq::Key::E);
+    r.world.frame(0.02f);
+  };
+  for (int i = 0; i < 4 * kWalkFrames; ++i) frame();  // every sound and state met once
+  std::uint64_t iterations = 0;
+  const zq::test::AllocationScope allocations;
+  for (auto _ : state) {
+    frame();
+    ++iterations;
+  }
+  reportAllocations(state, allocations.count(), iterations);
+}
+BENCHMARK(BM_PlayerFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

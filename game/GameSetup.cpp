@@ -31,6 +31,8 @@
 #include "game/shooter/player/FPController.h"
 #include "game/shooter/weapons/WeaponIdentifier.h"
 #include "game/shooter/weapons/WeaponReloadSystem.h"
+#include "game/shooter/player/PlayerHealth.h"
+#include "game/shooter/spawn/SpawnManager.h"
 
 namespace zq {
 
@@ -122,6 +124,8 @@ void GameSetup::writeShooterSummary(const Strikeframe::FPController& player, nlo
   int down = 0;
   for (const auto* dummy : player.world().findObjectsOfType<Strikeframe::AI::AIHealth>()) down += dummy->IsAlive() ? 0 : 1;
   shooter["dummies_down"] = down;
+  if (const auto* health = player.object().getComponent<Strikeframe::PlayerHealth>()) shooter["health"] = health->Health();
+  shooter["respawns"] = Strikeframe::SpawnManager::respawnsIn(player.world());
   summary["shooter"] = std::move(shooter);
 }
 

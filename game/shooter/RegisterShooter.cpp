@@ -7,6 +7,7 @@
 #include "game/shooter/levels/RegisterLevels.h"
 #include "game/shooter/selection/RegisterSelection.h"
 #include "game/shooter/player/FPController.h"
+#include "game/shooter/player/RegisterPlayerHealth.h"
 #include "game/shooter/spawn/RegisterSpawn.h"
 #include "game/shooter/utility/Marking.h"
 #include "game/shooter/weapons/RegisterWeapons.h"
@@ -21,6 +22,7 @@ void registerShooterComponents() {
   r.add<FPController>("FPController");
   registerWeaponComponents();
   registerInventoryComponents();
+  registerPlayerHealthComponents();
   registerLevelComponents();
   registerSelectionComponents();
   registerSpawnComponents();

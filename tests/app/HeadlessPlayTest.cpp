@@ -63,6 +63,7 @@ TEST(HeadlessPlay, TheWalkingScriptEndsOnTopOfTheLadderTower) {
   EXPECT_EQ(shooter["grounded"], true);
   EXPECT_EQ(shooter["on_ladder"], false);
   EXPECT_EQ(shooter["input_device"], "KeyboardAndMouse");
+  EXPECT_EQ(shooter["health"], 100);
   EXPECT_EQ(summary["errors"], 0);
 }
 
@@ -86,6 +87,17 @@ TEST(HeadlessPlay, ThePadScriptWalksOnTheControllerAndBack) {
   EXPECT_GT(shooter["position"][0].get<double>(), 0.5) << "the stick's turn moved the lane sideways";
   EXPECT_EQ(shooter["grounded"], true);
   EXPECT_EQ(shooter["input_device"], "KeyboardAndMouse");
+  EXPECT_EQ(summary["errors"], 0);
+}
+
+TEST(HeadlessPlay, TheHurtScriptDiesAtTheLastDropAndComesBackOnThePlatform) {
+  const auto summary = play("ShooterRange-hurt.json", -1, "ShooterRange");
+  ASSERT_TRUE(summary.contains("shooter")) << summary.dump();
+  const auto& shooter = summary["shooter"];
+  EXPECT_NEAR(shooter["position"][1].get<double>(), 1.95, 0.02) << summary.dump();
+  EXPECT_NEAR(shooter["position"][2].get<double>(), 29.0, 2.5);
+  EXPECT_EQ(shooter["health"], 100);
+  EXPECT_EQ(shooter["respawns"], 1);
   EXPECT_EQ(summary["errors"], 0);
 }
 

@@ -34,6 +34,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from course_kit import box, comp, image, inst, mesh, obj, rect, ref  # noqa: E402
+import shooter_health  # noqa: E402
 import shooter_inventory  # noqa: E402
 import shooter_spawn  # noqa: E402
 import shooter_weapons  # noqa: E402
@@ -119,6 +120,7 @@ objects = [
     obj("sun", "Sun", [0, 20, 0], rot=[50, -30, 0], comps=[comp("Light", type=0, intensity=1.1)]),
     touch_controls(),
 ] + shooter_weapons.range_objects()
+objects += shooter_health.hurt_lane(slab)
 objects += shooter_spawn.objects()
 
 
@@ -163,6 +165,8 @@ player = {"name": "ShooterPlayer", "object": {
         {"id": "fpCamera", "name": "FirstPersonCamera", "position": [0, 0.7, 0],
          "components": [comp("Camera", fieldOfView=65, nearClip=0.05)],
          "children": shooter_weapons.held_weapons(shooter_inventory.LEVEL_FAILED_PANEL)}]}}
+
+shooter_health.add_to_player(player)
 
 curves = {
     # The field-of-view kick eases in and out.

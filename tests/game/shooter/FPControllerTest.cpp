@@ -20,7 +20,6 @@ using test::PlayerTest;
 struct SpeedCase {
   const char* name;
   std::vector<Key> held;
-  bool crouching;
   float speed;
 };
 
@@ -30,7 +29,6 @@ TEST_P(RunSpeed, RunsOnlyStraightAhead) {
   const SpeedCase& c = GetParam();
   ASSERT_TRUE(loadPlayer());
   settle();
-  fp().m_FPCrouch.isCrouch = c.crouching;
   for (Key k : c.held) press(k);
   frame();
   frame();
@@ -39,14 +37,14 @@ TEST_P(RunSpeed, RunsOnlyStraightAhead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RunSpeed,
-                         ::testing::Values(SpeedCase{"walking", {Key::W}, false, 4.0f},
-                                           SpeedCase{"running ahead", {Key::W, Key::LeftShift}, false, 8.0f},
-                                           SpeedCase{"standing with run held", {Key::LeftShift}, false, 8.0f},
-                                           SpeedCase{"strafing", {Key::D, Key::LeftShift}, false, 4.0f},
-                                           SpeedCase{"diagonal", {Key::W, Key::D, Key::LeftShift}, false, 4.0f},
-                                           SpeedCase{"backwards", {Key::S, Key::LeftShift}, false, 4.0f},
-                                           SpeedCase{"crouching", {Key::W, Key::LeftShift}, true, 2.0f},
-                                           SpeedCase{"sighting", {Key::W, Key::LeftShift, Key::Mouse1}, false, 4.0f}),
+                         ::testing::Values(SpeedCase{"walking", {Key::W}, 4.0f},
+                                           SpeedCase{"running ahead", {Key::W, Key::LeftShift}, 8.0f},
+                                           SpeedCase{"standing with run held", {Key::LeftShift}, 8.0f},
+                                           SpeedCase{"strafing", {Key::D, Key::LeftShift}, 4.0f},
+                                           SpeedCase{"diagonal", {Key::W, Key::D, Key::LeftShift}, 4.0f},
+                                           SpeedCase{"backwards", {Key::S, Key::LeftShift}, 4.0f},
+                                           SpeedCase{"crouching", {Key::W, Key::LeftShift, Key::C}, 2.0f},
+                                           SpeedCase{"sighting", {Key::W, Key::LeftShift, Key::Mouse1}, 4.0f}),
                          [](const ::testing::TestParamInfo<SpeedCase>& info) {
                            std::string n = info.param.name;
                            for (char& ch : n) ch = ch == ' ' ? '_' : ch;
@@ -100,8 +98,8 @@ TEST_F(PlayerTest, LandingDipsTheCameraAndSoundsUnlessCrouching) {
     SCOPED_TRACE(crouching ? "crouching" : "standing");
     ASSERT_TRUE(loadPlayer("", {0.0f, 2.0f, 0.0f}));
     mixer().clearHistory();
+    if (crouching) press(Key::C);
     frame();
-    fp().m_FPCrouch.isCrouch = crouching;
     float deepest = 0.0f;
     int landedAt = -1;
     int backAt = -1;

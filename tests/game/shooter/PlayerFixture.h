@@ -31,6 +31,11 @@ class PlayerTest : public ShooterInputTest {
     "surfaceList": [{"SurfaceName": "Concrete", "FootStepsSound": ["step_a", "step_b"]},
                     {"SurfaceName": "Not Defined", "FootStepsSound": ["step_plain"]}]})");
 
+  /// More components of the player and more children beside its camera, each a JSON list body
+  /// starting with a comma; set before loadPlayer.
+  std::string extraComponents;
+  std::string extraChildren;
+
   /// The player at `position` (its capsule 1.8 m by 0.4 m), the floor's top at y = 0, and
   /// `more` objects (a JSON list body).
   bool loadPlayer(const std::string& more = "", glm::vec3 position = {0.0f, 1.0f, 0.0f}) {
@@ -41,8 +46,9 @@ class PlayerTest : public ShooterInputTest {
         {"type": "RigidBody", "fields": {"isKinematic": true}},
         {"type": "AudioSource"},
         {"type": "FPController", "fields": )" +
-                               controllerFields.dump() + R"(}],
-      "children": [{"id": "camera", "name": "Camera", "position": [0, 0.7, 0], "components": [{"type": "Camera"}]}]})";
+                               controllerFields.dump() + "}" + extraComponents + R"(],
+      "children": [{"id": "camera", "name": "Camera", "position": [0, 0.7, 0], "components": [{"type": "Camera"}]})" +
+                               extraChildren + "]}";
     const std::string floor = R"({"name": "Floor", "position": [0, -0.5, 0], "components": [
         {"type": "BoxCollider", "fields": {"size": [200, 1, 200], "material": {"name": "Concrete"}}}]})";
     return loadInput("{}", player + "," + floor + (more.empty() ? "" : "," + more));

@@ -24,7 +24,9 @@ inline constexpr const char* kTestKeyboard = R"({"axes": [
   {"name": "Jump", "type": "Button", "positive": "Space"},
   {"name": "Run", "type": "Button", "positive": "LeftShift"},
   {"name": "Sight", "type": "Button", "positive": "Mouse1"},
-  {"name": "Crouch", "type": "Button", "positive": "C"}]})";
+  {"name": "Crouch", "type": "Button", "positive": "C"},
+  {"name": "TiltLeft", "type": "Button", "positive": "Q"},
+  {"name": "TiltRight", "type": "Button", "positive": "E"}]})";
 
 inline constexpr const char* kTestGamepad = R"({"axes": [
   {"name": "Horizontal", "type": "AnalogAxis", "axis": "LeftX", "deadZone": 0.1},
@@ -36,6 +38,8 @@ inline constexpr const char* kTestGamepad = R"({"axes": [
   {"name": "Run", "type": "Button", "positive": "JoystickButton8"},
   {"name": "Sight", "type": "AnalogButton", "axis": "LeftTrigger"},
   {"name": "Crouch", "type": "Button", "positive": "JoystickButton1"},
+  {"name": "TiltLeft", "type": "Button", "positive": "JoystickButton4"},
+  {"name": "TiltRight", "type": "Button", "positive": "JoystickButton5"},
   {"name": "LeftTrigger", "type": "AnalogAxis", "axis": "LeftTrigger"},
   {"name": "RightTrigger", "type": "AnalogAxis", "axis": "RightTrigger"},
   {"name": "DPADHorizontal", "type": "AnalogAxis", "axis": "DPadX"},
