@@ -20,11 +20,11 @@ void registerShooterComponents() {
   r.add<StandaloneController>("StandaloneController");
   r.add<Utility::Marking>("Marking");
   r.add<FPController>("FPController");
+  registerWeaponComponents();
+  registerInventoryComponents();
   registerPlayerHealthComponents();
   registerLevelComponents();
   registerSelectionComponents();
-  registerWeaponComponents();
-  registerInventoryComponents();
   registerSpawnComponents();
 }
 

@@ -120,9 +120,8 @@ objects = [
     input_objects(),
     obj("sun", "Sun", [0, 20, 0], rot=[50, -30, 0], comps=[comp("Light", type=0, intensity=1.1)]),
     touch_controls(),
-]
+] + shooter_weapons.range_objects()
 objects += shooter_health.hurt_lane(slab)
-objects += shooter_weapons.range_objects()
 objects += shooter_spawn.objects()
 
 

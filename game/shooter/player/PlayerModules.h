@@ -1,7 +1,7 @@
-// The player controller's movement extras: swimming, crouching and leaning (grabbing and
-// weapon pickup, FPGrab and PickupWeapon, are the inventory's). The controller creates,
-// initialises and drives them at their places (Init at start-up, an update per frame or
-// physics step, swimming off on leaving water); their settings are read from the scene.
+// The player controller's movement extras: swimming, crouching and leaning. The controller
+// creates, initialises and drives them at their places (Init at start-up, an update per frame
+// or physics step, swimming off on leaving water); their settings are read from the scene.
+// Grabbing and weapon pickup (FPGrab, PickupWeapon) are the inventory's.
 //
 // Swimming starts when the camera touches a collider marked EnterWater and lasts until the
 // player leaves a trigger marked Water: the player then floats, rises on "Jump" and swims
