@@ -15,6 +15,8 @@ namespace {
 
 // Closer than this (degrees) the roll takes its target.
 constexpr float kRollSnap = 1e-3f;
+// (m) Closer to its rest than this, a camera sliding back from a lean is put there.
+constexpr float kSlideSnap = 1e-4f;
 
 /// Turns `a` towards `b` by the fraction t of the angle between them, and its length likewise.
 glm::vec3 slerpVector(const glm::vec3& a, const glm::vec3& b, float t) {
@@ -82,11 +84,21 @@ void FPTilts::UpdateTilts() {
     t.setLocalRotation(unrolled(t.localRotation()) * glm::angleAxis(glm::radians(roll), glm::vec3(0.0f, 0.0f, 1.0f)));
   }
 
-  glm::vec3 p = t.localPosition();
-  if (right) p.x += (outputRange - p.x) * follow;
-  if (left) p.x += (-outputRange - p.x) * follow;
-  if (!right && !left) p = slerpVector(p, originalCameraPosition, smooth * dt);
-  t.setLocalPosition(p);
+  // The camera's position is the lean's only while leaning and while sliding back after it;
+  // otherwise it is left to the head bob and the landing dip, which move it too.
+  if (right || left) {
+    glm::vec3 p = t.localPosition();
+    p.x += ((right ? outputRange : -outputRange) - p.x) * follow;
+    t.setLocalPosition(p);
+    easingBack = true;
+  } else if (easingBack) {
+    glm::vec3 p = slerpVector(t.localPosition(), originalCameraPosition, smooth * dt);
+    if (glm::distance(p, originalCameraPosition) < kSlideSnap) {
+      p = originalCameraPosition;
+      easingBack = false;
+    }
+    t.setLocalPosition(p);
+  }
 }
 
 }  // namespace zq::Strikeframe

@@ -91,6 +91,7 @@ struct FPTilts {
   Ref<SceneObject> camera;
   glm::vec3 targetRotation{0.0f};  // Euler degrees; z is the lean the camera rolls towards
   float roll = 0.0f;               // the camera's roll now (degrees, positive leans left)
+  bool easingBack = false;         // a lean was let go: the camera slides back to its rest
 
   void Init(NGMouseLook& look, SceneObject* cameraObject, const glm::vec3& cameraRest);
   void UpdateTilts();

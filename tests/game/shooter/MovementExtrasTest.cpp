@@ -71,6 +71,11 @@ TEST_P(Lean, RollsAndSlidesTheCameraThenComesBack) {
   for (int i = 0; i < 100; ++i) frame();
   EXPECT_NEAR(cam.right().y, 0.0f, 1e-3f);
   EXPECT_NEAR(glm::length(cam.localPosition() - rest), 0.0f, 1e-3f);
+
+  // Back at rest, the lean lets the camera be: the head bob and the landing dip move it too.
+  camera().transform().setLocalPosition(rest + glm::vec3(0.03f, -0.02f, 0.0f));
+  frame();
+  EXPECT_NEAR(cam.localPosition().x, 0.03f, 1e-4f) << "a bob's sway is not pulled back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Lean,
