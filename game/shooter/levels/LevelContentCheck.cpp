@@ -7,7 +7,7 @@
 #include "game/shooter/levels/Destructable.h"
 #include "game/shooter/levels/TargetCount.h"
 #include "game/shooter/selection/GunShowroom.h"
-#include "game/shooter/selection/SpecialVehicleSelect.h"
+#include "game/shooter/selection/ExtraGunPanel.h"
 #include "game/shooter/selection/VehicleSelect.h"
 #include "game/shooter/selection/VehicleSpawn.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/input/InputState.h"
 #include "engine/render/QualitySettings.h"
-#include "game/shooter/selection/SpecialVehicleSelect.h"
+#include "game/shooter/selection/ExtraGunPanel.h"
 #include "game/shooter/selection/T_Money.h"
 #include "game/shooter/selection/VehicleSelect.h"
 #include "game/shooter/selection/VehicleSpawn.h"

@@ -1,4 +1,4 @@
-#include "game/shooter/selection/SpecialVehicleSelect.h"
+#include "game/shooter/selection/ExtraGunPanel.h"
 
 #include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"

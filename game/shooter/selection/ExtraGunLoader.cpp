@@ -1,4 +1,4 @@
-#include "game/shooter/selection/SpecialVehicleLoader.h"
+#include "game/shooter/selection/ExtraGunLoader.h"
 
 #include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
