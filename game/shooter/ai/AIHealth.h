@@ -8,17 +8,10 @@
 
 namespace zq::Strikeframe::AI {
 
-class AIHealth : public Component, public IHealth {
+class AIHealth : public Component, public HealthFields<AIHealth> {
  public:
   int health = 0;
   int maxHealth = 0;
-
-  void TakeDamage(int damage) override { health -= damage; }
-  bool IsAlive() const override { return health > 0; }
-  int Health() const override { return health; }
-  void Health(int value) override { health = value; }
-  int MaxHealth() const override { return maxHealth; }
-  void MaxHealth(int value) override { maxHealth = value; }
 
   static void describe(Describer<AIHealth>& d) {
     d.field("health", &AIHealth::health).field("maxHealth", &AIHealth::maxHealth);

@@ -17,4 +17,21 @@ class IHealth {
   virtual void MaxHealth(int value) = 0;
 };
 
+/// IHealth over a component's own `health` and `maxHealth` fields: damage subtracts without
+/// bound, and the holder is alive while its health is above 0.
+template <class Self>
+class HealthFields : public IHealth {
+ public:
+  void TakeDamage(int damage) override { self().health -= damage; }
+  bool IsAlive() const override { return self().health > 0; }
+  int Health() const override { return self().health; }
+  void Health(int value) override { self().health = value; }
+  int MaxHealth() const override { return self().maxHealth; }
+  void MaxHealth(int value) override { self().maxHealth = value; }
+
+ private:
+  Self& self() { return static_cast<Self&>(*this); }
+  const Self& self() const { return static_cast<const Self&>(*this); }
+};
+
 }  // namespace zq::Strikeframe

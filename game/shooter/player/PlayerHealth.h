@@ -34,7 +34,7 @@ namespace zq::Strikeframe {
 
 class FPController;
 
-class PlayerHealth : public Component, public IHealth {
+class PlayerHealth : public Component, public HealthFields<PlayerHealth> {
  public:
   /// How fast the damage overlay's alpha follows the health (per second).
   static constexpr float kOverlayRate = 10.0f;
@@ -48,15 +48,6 @@ class PlayerHealth : public Component, public IHealth {
   Ref<Image> damageImage;
   bool useRegeniration = false;
   RegenirationSettings regenerationSettings;
-
-  // ---- IHealth
-  /// Takes `damage` off health, with no lower bound.
-  void TakeDamage(int damage) override { health -= damage; }
-  bool IsAlive() const override { return health > 0; }
-  int Health() const override { return health; }
-  void Health(int value) override { health = value; }
-  int MaxHealth() const override { return maxHealth; }
-  void MaxHealth(int value) override { maxHealth = value; }
 
   /// Health as a percentage of the maximum; 0 (logged once) when the maximum is not positive.
   float HealthPercent() const;

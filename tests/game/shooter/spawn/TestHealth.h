@@ -6,7 +6,7 @@
 
 namespace zq::test {
 
-class TestHealth : public Component, public Strikeframe::IHealth {
+class TestHealth : public Component, public Strikeframe::HealthFields<TestHealth> {
  public:
   int health = 100;
   int maxHealth = 100;
@@ -16,11 +16,6 @@ class TestHealth : public Component, public Strikeframe::IHealth {
     health -= damage;
     ++hits;
   }
-  bool IsAlive() const override { return health > 0; }
-  int Health() const override { return health; }
-  void Health(int value) override { health = value; }
-  int MaxHealth() const override { return maxHealth; }
-  void MaxHealth(int value) override { maxHealth = value; }
 };
 
 }  // namespace zq::test
