@@ -44,6 +44,8 @@ inline constexpr Key LevelID = "LevelID";            // int: zero-based level be
 inline constexpr Key LevelNum = "LevelNum";          // int: levels below it are open
 inline constexpr Key PassedLevels = "PassedLevels";  // int
 inline constexpr Key gameoverPan = "gameoverPan";    // int: game-overs in a row
+/// Which game the level-list play scene opens (PlayMode): 1 the target levels, else the ball levels.
+inline constexpr Key PlayMode = "PlayMode";  // int
 
 // --- Level progress, course-scene scheme --------------------------------------------------------
 

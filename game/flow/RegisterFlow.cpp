@@ -16,6 +16,7 @@
 #include "game/flow/MenuCamera.h"
 #include "game/flow/NextScene.h"
 #include "game/flow/Pause.h"
+#include "game/flow/PlayMode.h"
 #include "game/flow/PlayerPrefReset.h"
 #include "game/flow/SceneScript.h"
 #include "game/flow/Statistics.h"
@@ -59,6 +60,7 @@ void registerFlowComponents() {
   // Level selection.
   r.add<LevelSelect>("LevelSelect");
   r.add<LevelLoader>("LevelLoader");
+  r.add<PlayMode>("PlayMode");
   r.add<LevelProgression>("LevelProgression");
   r.add<ChapterActive>("ChapterActive");
   r.add<destroyLockedBtn>("destroyLockedBtn");

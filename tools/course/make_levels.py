@@ -501,6 +501,10 @@ ads_flow["fields"] = {"LoadingScreen": ref("loadingScreen"), "AdHelperImageScree
 find(day_objects, "canvas")["children"] += ad_screens
 # Banner remnants the play scene still carries; they do nothing.
 find(day_objects, "ads")["components"] += [comp("bannerDestroy"), comp("IntAd")]
-write_scene("Day_Car", fit_meshes_to_boxes(day_objects), templates=[SPLASH_TEMPLATE])
+# The play scene also holds the shooter's target levels; the home menu's "PlayMode" picks which
+# game wakes (the ball levels unless it says otherwise).
+day_scene = [obj("playMode", "PlayMode", comps=[comp("PlayMode", ballGame=ref("ballGame"))]),
+             obj("ballGame", "BallGame", active=False, children=fit_meshes_to_boxes(day_objects))]
+write_scene("Day_Car", day_scene, templates=[SPLASH_TEMPLATE])
 
 print("wrote", ", ".join(f"{n} ({f} frames to win)" for n, f in lengths.items()))
