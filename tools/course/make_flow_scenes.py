@@ -13,6 +13,7 @@ Every screen is laid out on the 1280 x 720 canvas. Run it from the repository ro
 changing a screen: python3 tools/course/make_flow_scenes.py
 """
 
+import shooter_garage
 from course_kit import inst, popup_kit_object
 from level_kit import COURSE_LEVELS
 from menu_kit import (GOLD, LEFT, NIGHT, SOFT, WHITE, box, button, call, canvas, comp, fade, full_screen, image,
@@ -21,8 +22,8 @@ from menu_kit import (GOLD, LEFT, NIGHT, SOFT, WHITE, box, button, call, canvas,
 written = []
 
 
-def scene(name, objects):
-    written.append(write_scene(name, objects))
+def scene(name, objects, templates=None):
+    written.append(write_scene(name, objects, templates))
 
 
 def stretch():
@@ -306,7 +307,8 @@ garage_ui = [
 ] + level_rows + [
     # The home menu's advert counters ride beside its navigation buttons.
     button("playLevel", "PlayLevelButton", 40, 40, 320, 90, "Play",
-           [call("hubEconomy", "AdReference", "ShowAdAfterLevelSelection"), call("list", "LevelSelect", "SelectLevelNow")],
+           [call("hubEconomy", "AdReference", "ShowAdAfterLevelSelection"), call("playMode", "PlayMode", "Choose", 0),
+            call("list", "LevelSelect", "SelectLevelNow")],
            sprite="button_green", size=40, extra=[comp("NextScene")]),
     text("turnHint", 480, 130, 320, 34, "Drag to turn the ball", 22, SOFT),
     joystick("turnStick", "TurnStick", "VJForAngle", 490, 60, 300, 60, pivot=(0, 0)),
@@ -315,8 +317,11 @@ garage_ui = [
 ] + stats + [
     button("openChallenges", "ChallengesButton", 990, 160, 250, 64, "Challenges", [set_active("challenges", True)],
            sprite="button", size=26),
+    # The relay opens the shooter section on the first press; it starts once, so the button
+    # opens the section itself as well, for every later press.
     button("guns", "GunsButton", 990, 90, 120, 60, "Guns", [call("manager", "SceneScript", "SceneChange_toGunSelection"),
-                                                           set_active("gunRelay", True)], sprite="button", size=24),
+                                                           set_active("gunRelay", True), set_active("gunsPanel", True)],
+           sprite="button", size=24),
     button("rate", "RateButton", 1120, 90, 120, 60, "Rate us", [call("manager", "GameManager", "PressRateBtn")],
            sprite="button_orange", size=24),
     button("garageBack", "BackButton", 990, 20, 250, 60, "Back",
@@ -326,10 +331,6 @@ garage_ui = [
         children=[obj("adNoticeText", "Text", comps=[rect(0, 0, 500, 120), label("An advert may show first", 30)])]),
     obj("gunsOpener", "GunsOpener", comps=[rect(0, 0, 1, 1), image((0, 0, 0, 0), raycastTarget=False),
                                            comp("Button", onClick=[set_active("gunsPanel", True)])]),
-    full_screen("gunsPanel", "GunsPanel", (0.04, 0.06, 0.12, 0.94), active=False, children=[
-        text("gunsText", 140, 360, 1000, 80, "The gun range opens soon.", 44, SOFT),
-        button("gunsClose", "CloseGunsButton", 540, 200, 200, 80, "Close", [set_active("gunsPanel", False)],
-               sprite="button_grey")]),
     challenges,
     full_screen("garageLoading", "Loading", (0, 0, 0, 0.85), active=False,
                 children=[text("garageLoadingText", 440, 320, 400, 80, "Loading...", 40, SOFT)]),
@@ -359,11 +360,13 @@ scene("Garage", [
                                        comp("TermsAndServicesPopup", url="https://www.example.com/zarnquill/privacy"),
                                        comp("SendAnalyticsForScreens", MenuName="Garage")]),
     popup_kit_object(),
+    *shooter_garage.objects(),
     obj("list", "LevelList", comps=[comp("LevelSelect", adPolicyHelperImg=ref("adNotice"), loading=ref("garageLoading"),
                                          inGarage=True, levelName="Day_Car", count=0, **lists)]),
     canvas(garage_ui),
+    shooter_garage.canvas(),  # over the hub's economy strip
     # The wheel, daily cards, chest, energy and skins (tools/economy/make_economy_content.py).
     inst("HubEconomy", "hubEconomy", "HubEconomy", [0, 0, 0]),
-])
+], templates=shooter_garage.templates())
 
 print("wrote", len(written), "scenes:", ", ".join(p.split("/")[-1] for p in written))
