@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/SceneFog.h"
 
 namespace zq {
 
@@ -16,6 +17,7 @@ void registerRenderComponents() {
   r.add<Light>("Light");
   r.add<ParticleEffect>("ParticleEffect");
   r.add<Decal>("Decal");
+  r.add<SceneFog>("SceneFog");
   r.add<SunShafts>("SunShafts");
   r.add<ColorGrading>("ColorGrading");
   r.add<Bloom>("Bloom");

@@ -184,6 +184,7 @@ const std::string& SceneManager::currentName() const { return world_.activeScene
 int SceneManager::currentIndex() const { return world_.activeScene().buildIndex(); }
 
 void SceneManager::activate(std::unique_ptr<Scene> scene) {
+  if (loadCount_ > 0 && scene->name() != currentName()) previous_ = currentName();
   WorldInternals::unloadActiveScene(world_);
   WorldInternals::activateScene(world_, std::move(scene));
   ++loadCount_;

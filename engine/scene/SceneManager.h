@@ -83,6 +83,9 @@ class SceneManager {
 
   const std::string& currentName() const;
   int currentIndex() const;
+  /// The scene that was active before the current one (reloads of the current one do not
+  /// count); empty until a second scene has loaded.
+  const std::string& previousName() const { return previous_; }
   /// Scene changes completed so far.
   int loadCount() const { return loadCount_; }
 
@@ -117,6 +120,7 @@ class SceneManager {
   std::vector<std::unique_ptr<AsyncSceneLoad>> asyncLoads_;
   AsyncSceneLoad* async_ = nullptr;
   int loadCount_ = 0;
+  std::string previous_;
 };
 
 }  // namespace zq

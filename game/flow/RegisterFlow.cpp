@@ -18,6 +18,7 @@
 #include "game/flow/Pause.h"
 #include "game/flow/PlayMode.h"
 #include "game/flow/PlayerPrefReset.h"
+#include "game/flow/ReturnScene.h"
 #include "game/flow/SceneScript.h"
 #include "game/flow/Statistics.h"
 #include "game/flow/SwipeDetector.h"
@@ -47,6 +48,7 @@ void registerFlowComponents() {
   r.add<timeOutChangeSceneWithoutLoad>("timeOutChangeSceneWithoutLoad");
   r.add<startPLevelAfterTime>("startPLevelAfterTime");
   r.add<escapeToLoadScene>("escapeToLoadScene");
+  r.add<ReturnScene>("ReturnScene");
   r.add<MainMenu>("MainMenu");
   r.add<ExitManager>("ExitManager");
   r.add<Pause>("Pause");

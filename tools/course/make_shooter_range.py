@@ -39,6 +39,7 @@ import shooter_inventory  # noqa: E402
 import shooter_player  # noqa: E402
 import shooter_spawn  # noqa: E402
 import shooter_weapons  # noqa: E402
+from shooter_controls import input_objects, touch_controls  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 
@@ -76,42 +77,6 @@ range_.append(obj("ladder", "Ladder", [0, 3.85, 36.6], tag="Ladder", scale=[1.6,
 range_.append(obj("ladderRails", "LadderRails", [0, 3.6, 36.96], scale=[1.2, 4.0, 0.08], comps=[mesh("LadderMetal")]))
 for i, z in enumerate([3, 4.5, 6]):
     range_.append(inst("Crate", f"crate{i + 1}", f"Crate {i + 1}", [-2.2, 0.25, z]))
-
-
-# ---------------------------------------------------------------------------------- input
-
-def input_objects():
-    configurations = ["KeyboardAndMouse", "Windows_Gamepad", "OSX_Gamepad", "Linux_Gamepad"]
-    return obj("input", "Input", comps=[
-        comp("InputManager", inputConfigurations=configurations, playerOneDefault="KeyboardAndMouse"),
-        comp("StandaloneController"),
-        comp("InputAdapter")])
-
-
-def touch_button(id_, name, x, y, key):
-    return obj(id_, name, comps=[rect(x, y, 120, 120, (1, 0)), image((1, 1, 1, 0.5)),
-                                 comp("OnScreenButton", key=key)])
-
-
-def touch_controls():
-    """The phone's controls: a move stick lower left, a look pad over the right half, and
-    buttons for jump, run, fire and crouch."""
-    stick = obj("moveStick", "MoveStick", comps=[rect(60, 60, 240, 240), image((1, 1, 1, 0.35)),
-                                                comp("OnScreenStick", radius=100, deadZone=0.3, knob=ref("stickKnob"))],
-                children=[obj("stickKnob", "Knob", comps=[
-                    comp("RectTransform", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 0.5],
-                         anchoredPosition=[0, 0], sizeDelta=[100, 100]),
-                    image((1, 1, 1, 0.6))])])
-    pad = obj("lookPad", "LookPad", comps=[rect(640, 0, 640, 720), image((1, 1, 1, 0.0)),
-                                          comp("OnScreenLookPad", sensitivity=0.5)])
-    buttons = [touch_button("jumpButton", "JumpButton", -160, 60, "Space"),
-               touch_button("runButton", "RunButton", -300, 60, "LeftShift"),
-               touch_button("fireButton", "FireButton", -160, 200, "Mouse0"),
-               touch_button("crouchButton", "CrouchButton", -300, 200, "C")]
-    # The look pad lies under the buttons (drawn first), so a press on a button is the button's.
-    return obj("canvas", "Canvas", comps=[comp("Canvas", scaleMode=1, referenceResolution=[1280, 720])],
-               children=[obj("touchControls", "TouchControls", comps=[rect(0, 0, 1280, 720)],
-                             children=[pad, stick] + buttons)])
 
 
 objects = [

@@ -13,6 +13,7 @@
 #include "game/flow/Pause.h"
 #include "game/flow/SceneScript.h"
 #include "game/flow/PrefKeys.h"
+#include "game/flow/ReturnScene.h"
 #include "game/flow/introScript.h"
 #include "game/flow/startMenu.h"
 #include "tests/support/FlowFixture.h"
@@ -211,6 +212,25 @@ TEST_F(FlowTest, TheGunSelectionRelayClicksOnlyWhileTheManagerAsks) {
   t.step();
   EXPECT_TRUE(active("GunsPanel"));
   EXPECT_TRUE(t.logs.contains("Enters"));
+}
+
+TEST_F(FlowTest, AReturnScreenGoesBackToWhereThePlayerCameFrom) {
+  const std::string shop = R"({"objects": [{"name": "Back", "components": [{"type": "ReturnScene"}]}]})";
+  t.world.scenes().addSceneText("Shop", shop);
+  ASSERT_TRUE(t.world.scenes().loadNow("Shop"));
+  t.component<ReturnScene>("Back").GoBack();
+  EXPECT_EQ(framesUntil("Garage", 2), 1) << "opened first: the fallback";
+
+  for (const char* from : {"Day_Car", "Garage"}) {
+    t.world.scenes().loadScene(from);
+    t.step();
+    t.world.scenes().loadScene("Shop");
+    t.step();
+    t.world.scenes().reload();
+    t.step();
+    pressKey(Key::Escape);
+    EXPECT_EQ(framesUntil(from, 3), 1) << "Escape; a reload in between still goes back past it";
+  }
 }
 
 TEST_F(FlowTest, AKeyPressesTheButtonItSitsOn) {
