@@ -24,8 +24,7 @@ sys.path.insert(0, HERE)
 import shooter_weapons  # noqa: E402
 from course_kit import box, comp, inst, mesh, obj, ref  # noqa: E402
 from gun_table import FIRST_SPECIAL, GUNS, template_name  # noqa: E402
-from menu_kit import (GOLD, LEFT, SOFT, WHITE, button, call, canvas, image, label, rect, screen, text,  # noqa: E402
-                      write_scene)
+from menu_kit import GOLD, LEFT, SOFT, WHITE, button, call, image, label, rect, screen, text, write_scene  # noqa: E402
 from shooter_controls import input_objects, touch_controls  # noqa: E402
 
 ROOT = os.path.join(HERE, "..", "..")
@@ -55,11 +54,12 @@ def free_range():
                for i, (x, z) in enumerate([(-5, 14), (-2.5, 18), (0, 22), (2.5, 18), (5, 14)])]
     specials = [template_name(i) for i in range(FIRST_SPECIAL, len(GUNS))]
     home = [call("rangeMenu", "MainMenu", "LoadLevel", "Garage")]
-    hud = canvas([
-        button("rangeHome", "RangeHomeButton", 20, 520, 160, 64, "Home", home, sprite="button_grey", size=28),
-        text("rangeTitle", 440, 650, 400, 50, "Free range", 40, GOLD),
-        text("rangeHint", 390, 612, 500, 36, "Try the special gun. Esc: back to the garage", 22, SOFT),
-    ], id_="rangeCanvas")
+    # Over the gun's HUD, whose out-of-ammunition panel would cover the way home.
+    hud = obj("rangeCanvas", "RangeCanvas", comps=[comp("Canvas", scaleMode=1, referenceResolution=[1280, 720], sortOrder=20)],
+              children=[
+                  button("rangeHome", "RangeHomeButton", 20, 520, 160, 64, "Home", home, sprite="button_grey", size=28),
+                  text("rangeTitle", 440, 650, 400, 50, "Free range", 40, GOLD),
+                  text("rangeHint", 390, 612, 500, 36, "Try the special gun. Esc: back to the garage", 22, SOFT)])
     return [
         obj("range", "Range", [0, 0, 0], children=ground + crates + dummies),
         obj("sun", "Sun", [0, 20, 0], rot=[45, 20, 0], comps=[comp("Light", type=0, intensity=1.1)]),
