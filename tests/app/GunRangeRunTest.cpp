@@ -4,6 +4,7 @@
 // shop with its way back.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
 #include <string>
 #include <utility>
@@ -29,6 +30,8 @@ struct MenuRun {
   std::vector<std::pair<const char*, int>> saved;
   std::vector<const char*> unsaved;
 };
+
+void PrintTo(const MenuRun& run, std::ostream* os) { *os << run.name; }
 
 class GunRangeRun : public ::testing::TestWithParam<MenuRun> {};
 
@@ -67,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"PlayMode", 1}, {"LevelID", 1}, {"LevelNum", 3}}, {}},
         MenuRun{"BallLevel", "Garage", "Garage-ball-level.json", {"PlayMode=1"}, {"Garage", "Day_Car"},
                 {{"PlayMode", 0}, {"LevelID", 0}}, {}},
+        // The advert's unlock reaches the ball list (LevelSelect.instance), not the target list.
+        MenuRun{"BallListAdUnlock", "Garage", "Garage-ball-unlock.json", {}, {"Garage", "Day_Car"},
+                {{"PlayMode", 0}, {"LevelNum", 2}, {"LevelID", 1}}, {}},
         MenuRun{"ShowroomPurchase", "Garage", "Garage-showroom.json", {"Coins=600"}, {"Garage", "Day_Scene"},
                 {{"Coins", 100}, {"Car1", 3}, {"CarID", 1}, {"Car0", 3}}, {}},
         MenuRun{"FreeRangeHome", "Day_Scene", "Day_Scene-range.json", {}, {"Day_Scene", "Garage"}, {}, {}},

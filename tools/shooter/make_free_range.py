@@ -112,6 +112,10 @@ SCRIPTS = {
                                   press(60, "TargetLevel2Button")],
     # The ball list's Play, after the target levels were played.
     "Garage-ball-level": [press(5, "AlertButton1"), press(20, "PlayLevelButton")],
+    # With the gun range looked at, the ball list's level-unlock advert still opens the ball
+    # list's next level, which Play then plays (a video pays after 5 s; the first is ready by 4 s).
+    "Garage-ball-unlock": HUB + [press(30, "CloseGunsButton"), press(220, "ListUnlock2Button"), press(490, "AdClose"),
+                                 press(510, "PlayLevelButton")],
     # Gun 1 bought in the showroom and taken to the free range.
     "Garage-showroom": HUB + [press(30, "ShowroomButton"), press(40, "ShowroomNext"), press(50, "ShowroomBuy"),
                               press(60, "ShowroomSelect")],
