@@ -37,7 +37,9 @@ void GunPanel::showPriceAndName() {
 
 void GunPanel::spawnPreview() {
   const Transform& where = point ? point->transform() : transform();
-  preview_.spawn(world(), gunlist::entry(vehicles, ID), where.position(), where.rotation());
+  if (SceneObject* shown = preview_.spawn(world(), gunlist::entry(vehicles, ID), where.position(), where.rotation())) {
+    keepStill(*shown);
+  }
 }
 
 void GunPanel::spawnIntoLevel() {
