@@ -6,6 +6,8 @@ scripts of the levels:
 
 - content/inputs/TargetLevelNN-win.json (NN 01-45): the gun panel's continue with the level's
   gun (target_levels.LEVELS), then every skull shot down; the level's gun must be owned.
+- TargetLevels.json: for each level its "LevelID", the gun of its winning run (index and tag)
+  and the script, for the tests that play them.
 - TargetLevel-idle.json: continue with gun 0 and nothing more (a run long enough lets the
   clock run out).
 - TargetLevel-dry.json: continue with gun 0, then fire at the sky until the gun is dry.
@@ -263,6 +265,9 @@ def main():
     inputs = os.path.join(content, "inputs")
     for n in range(1, levels.COUNT + 1):
         write_json(os.path.join(inputs, f"TargetLevel{n:02d}-win.json"), winning_run(n), compact_events=True)
+    write_json(os.path.join(inputs, "TargetLevels.json"), {"levels": [
+        {"level_id": n - 1, "gun": levels.LEVELS[n - 1][6], "tag": GUNS[levels.LEVELS[n - 1][6]][0],
+         "script": f"TargetLevel{n:02d}-win.json"} for n in range(1, levels.COUNT + 1)]})
     write_json(os.path.join(inputs, "TargetLevel-idle.json"), idle_run(), compact_events=True)
     write_json(os.path.join(inputs, "TargetLevel-dry.json"), dry_run(), compact_events=True)
     longest = max(winning_run(n)["events"][-1]["frame"] for n in range(1, levels.COUNT + 1))
