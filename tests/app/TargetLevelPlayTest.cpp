@@ -104,6 +104,15 @@ TEST(TargetLevelEnds, TheClockAndADryGunFailALevelAndLevel45RefillsOnlineOnly) {
   }
 }
 
+TEST(TargetLevelEnds, NoneWhileThePanelWaitsForAGun) {
+  HeadlessOptions o = targetRun("TargetLevel-idle.json", 0);
+  o.inputFile.clear();
+  o.frames = 3200;  // past level 1's minute on the clock
+  const auto summary = runHeadless(o);
+  EXPECT_FALSE(summary.contains("shooter")) << "no gun, no level running: " << summary.dump();
+  EXPECT_EQ(summary["errors"], 0);
+}
+
 TEST(PlayScene, WakesTheBallGameUnlessTheMenuChoseTheTargetLevels) {
   for (const char* mode : {"", "PlayMode=0", "PlayMode=1", "PlayMode=7"}) {
     SCOPED_TRACE(mode);

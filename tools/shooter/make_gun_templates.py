@@ -30,7 +30,16 @@ def gun_player(index):
     player = shooter_player.player(template_name(index), tag, [held])
     shooter_health.add_to_player(player)
     shooter_inventory.add_to_player(player)
+    paint_torso(player["object"])
     return player
+
+
+def paint_torso(o):
+    """The gun panel's paint (ColorPicker) colours the body's torso."""
+    if o.get("id") == "bodySpine":
+        o["components"].append({"type": "ColorLoader", "fields": {"target": {"ref": "bodySpine"}}})
+        return True
+    return any(paint_torso(c) for c in o.get("children", []))
 
 
 def main():

@@ -30,14 +30,15 @@ SHOWROOM = (START[0] + 60.0, levels.GROUND_Y, START[2])
 POINT = [SHOWROOM[0], START[1], SHOWROOM[2]]
 
 # Screen places (1280 x 720, origin bottom left) the winning runs press: the centres of the
-# widgets below.
+# widgets below. The row of buttons stays above the preview camera's look pad, which takes the
+# lower right of the screen (SimpleSmoothMouseLook).
 WELCOME_CLOSE = (980, 540)  # the popup kit's close button of a notice (popups/*.json)
-PREVIOUS = (130, 380)
-NEXT = (1150, 380)
-CONTINUE = (640, 95)
-BUY = (640, 95)
-SPECIAL_TAB = (1150, 95)
-SPECIAL_CONTINUE = (640, 95)
+PREVIOUS = (130, 400)
+NEXT = (1150, 400)
+CONTINUE = (640, 200)
+BUY = (640, 200)
+SPECIAL_TAB = (1150, 200)
+SPECIAL_CONTINUE = (640, 200)
 
 DARK = (0.08, 0.1, 0.16, 0.85)
 
@@ -80,7 +81,7 @@ def showroom():
         obj("tgShowLight", "ShowroomLight", [POINT[0], floor_y + 6, POINT[2] - 4], rot=[50, 0, 0],
             comps=[comp("Light", type=0, intensity=0.6)]),
         # Looking at the preview's side, from ahead and a little above; the pad turns it.
-        obj("tgSelectCamera", "SelectionCamera", [POINT[0] - 1.2, floor_y + 1.9, POINT[2] + 4.2], rot=[10, 160, 0],
+        obj("tgSelectCamera", "SelectionCamera", [POINT[0] - 1.0, floor_y + 1.6, POINT[2] + 3.2], rot=[8, 162, 0],
             comps=[comp("Camera", fieldOfView=55, depth=10), comp("SimpleSmoothMouseLook")]),
     ])
 
@@ -92,17 +93,17 @@ def gun_panel():
     plain_prev = centred("tgPrev", "PreviousButton", PREVIOUS, 140, 120, "<", [panel_call("PrevCar")], "button_grey", 56)
     plain_next = centred("tgNext", "NextButton", NEXT, 140, 120, ">", [panel_call("NextCar")], "button_grey", 56)
     # The special guns' steps, one row lower; the panel shows them past gun 13.
-    spl_prev = centred("tgSplPrev", "SpecialPreviousButton", (130, 240), 140, 90, "<<", [panel_call("PrevCar")],
+    spl_prev = centred("tgSplPrev", "SpecialPreviousButton", (130, 290), 140, 90, "<<", [panel_call("PrevCar")],
                        "button_orange", 40, active=False)
-    spl_next = centred("tgSplNext", "SpecialNextButton", (1150, 240), 140, 90, ">>", [panel_call("NextCar")],
+    spl_next = centred("tgSplNext", "SpecialNextButton", (1150, 290), 140, 90, ">>", [panel_call("NextCar")],
                        "button_orange", 40, active=False)
     main_menu = obj("tgMainMenu", "MainMenu", comps=[rect(0, 0, 1280, 720)], children=[
         obj("tgPanelTitle", "Title", comps=[rect(340, 630, 600, 70), label("Choose your gun", 48, GOLD)]),
-        obj("tgNameBack", "NameBack", comps=[rect(400, 170, 480, 130), image(DARK, "panel")], children=[
-            obj("tgGunName", "GunName", comps=[rect(0, 60, 480, 60), label(names()[0], 40, WHITE)]),
-            obj("tgGunPrice", "GunPrice", comps=[rect(0, 10, 480, 50), label("FREE $", 32, GOLD)])]),
-        obj("tgLock", "Lock", active=False, comps=[rect(830, 255, 40, 40), image((0.9, 0.3, 0.3, 1), "circle")]),
-        obj("tgUnlock", "Unlock", comps=[rect(810, 250, 60, 50), image((0.3, 0.9, 0.4, 1), "checkmark")]),
+        obj("tgNameBack", "NameBack", comps=[rect(440, 510, 400, 110), image(DARK, "panel")], children=[
+            obj("tgGunName", "GunName", comps=[rect(0, 52, 400, 56), label(names()[0], 40, WHITE)]),
+            obj("tgGunPrice", "GunPrice", comps=[rect(0, 6, 400, 46), label("FREE $", 32, GOLD)])]),
+        obj("tgLock", "Lock", active=False, comps=[rect(855, 545, 40, 40), image((0.9, 0.3, 0.3, 1), "circle")]),
+        obj("tgUnlock", "Unlock", comps=[rect(850, 540, 60, 50), image((0.3, 0.9, 0.4, 1), "checkmark")]),
         centred("tgContinue", "ContinueButton", CONTINUE, 300, 90, "Continue",
                 [panel_call("SelectCar"), panel_call("DelayCreate")]),
         centred("tgBuy", "BuyButton", BUY, 300, 90, "Buy", [panel_call("BuyOrShop")], "button_orange", active=False),
@@ -163,11 +164,11 @@ def special_panel():
              Loading=ref("tgLoading"), vehiclePriceText=ref("tgSplPrice"), gunPriceText=ref("tgSplName"),
              startPosition=list(START), GunSpawned=level_start_calls())], children=[
         obj("tgSplTitle", "Title", comps=[rect(340, 630, 600, 70), label("Special guns", 48, GOLD)]),
-        obj("tgSplNameBack", "NameBack", comps=[rect(400, 170, 480, 130), image(DARK, "panel")], children=[
-            obj("tgSplName", "GunName", comps=[rect(0, 60, 480, 60), label(names()[FIRST_SPECIAL], 40, WHITE)]),
-            obj("tgSplPrice", "GunPrice", comps=[rect(0, 10, 480, 50), label("", 32, GOLD)])]),
-        obj("tgSplLock", "Lock", active=False, comps=[rect(830, 255, 40, 40), image((0.9, 0.3, 0.3, 1), "circle")]),
-        obj("tgSplUnlock", "Unlock", active=False, comps=[rect(810, 250, 60, 50), image((0.3, 0.9, 0.4, 1), "checkmark")]),
+        obj("tgSplNameBack", "NameBack", comps=[rect(440, 510, 400, 110), image(DARK, "panel")], children=[
+            obj("tgSplName", "GunName", comps=[rect(0, 52, 400, 56), label(names()[FIRST_SPECIAL], 40, WHITE)]),
+            obj("tgSplPrice", "GunPrice", comps=[rect(0, 6, 400, 46), label("", 32, GOLD)])]),
+        obj("tgSplLock", "Lock", active=False, comps=[rect(855, 545, 40, 40), image((0.9, 0.3, 0.3, 1), "circle")]),
+        obj("tgSplUnlock", "Unlock", active=False, comps=[rect(850, 540, 60, 50), image((0.3, 0.9, 0.4, 1), "checkmark")]),
         centred("tgSplStepBack", "PreviousButton", PREVIOUS, 140, 120, "<", [special_call("PrevCar")], "button_grey", 56),
         centred("tgSplStep", "NextButton", NEXT, 140, 120, ">", [special_call("NextCar")], "button_grey", 56),
         centred("tgSplContinue", "ContinueButton", SPECIAL_CONTINUE, 300, 90, "Continue",
@@ -195,14 +196,14 @@ def level_screen():
     """The level's screen: the target count ("Targets" and "TotalTargets"), the coins won
     ("CoinText"), the clock, pause, the coin reward, and the finished and failed panels."""
     flow = "tgLevelFlow"
-    strip = obj("tgHudStrip", "HudStrip", comps=[rect(20, 640, 560, 64), image(DARK, "panel")], children=[
-        obj("tgTargets", "Targets", comps=[rect(10, 7, 250, 50), label("Targets:0", 32, WHITE, 3)]),
-        obj("tgTotalTargets", "TotalTargets", comps=[rect(260, 7, 90, 50), label("/0", 32, WHITE, 3)]),
-        obj("tgCoinIcon", "CoinIcon", comps=[rect(380, 16, 32, 32), image(GOLD, "circle")]),
-        obj("tgCoinText", "CoinText", comps=[rect(420, 7, 130, 50), label("0", 32, GOLD, 3)])])
-    clock = obj("tgClock", "Clock", comps=[rect(590, 640, 150, 64), image(DARK, "panel")], children=[
-        obj("tgTimerText", "TimerText", comps=[rect(0, 7, 150, 50), label("0:00", 36, WHITE)])])
-    pause = button("tgPauseButton", "PauseButton", 1180, 630, 80, 70, "II", [call("tgManager", "LevelPause", "PauseLevel")],
+    strip = obj("tgHudStrip", "HudStrip", comps=[rect(330, 640, 450, 64), image(DARK, "panel")], children=[
+        obj("tgTargets", "Targets", comps=[rect(10, 7, 200, 50), label("Targets:0", 32, WHITE, 5)]),
+        obj("tgTotalTargets", "TotalTargets", comps=[rect(205, 7, 80, 50), label("/0", 32, WHITE, 3)]),
+        obj("tgCoinIcon", "CoinIcon", comps=[rect(295, 16, 32, 32), image(GOLD, "circle")]),
+        obj("tgCoinText", "CoinText", comps=[rect(335, 7, 110, 50), label("0", 32, GOLD, 3)])])
+    clock = obj("tgClock", "Clock", comps=[rect(790, 640, 140, 64), image(DARK, "panel")], children=[
+        obj("tgTimerText", "TimerText", comps=[rect(0, 7, 140, 50), label("0:00", 36, WHITE)])])
+    pause = button("tgPauseButton", "PauseButton", 1180, 480, 80, 70, "II", [call("tgManager", "LevelPause", "PauseLevel")],
                    sprite="button_grey", size=34)
     reward = obj("tgReward", "RewardCoinPanel", active=False, comps=[rect(340, 480, 600, 120), image(DARK, "panel")],
                  children=[obj("tgTotTarg", "TotalTargetsCoins", comps=[rect(0, 62, 600, 50), label("", 30, WHITE)]),
@@ -241,7 +242,10 @@ def arena():
         obj("tgGround", "Ground", [gx, y - 0.25, gz],
             comps=[comp("BoxCollider", size=[60, 0.5, 60], material={"name": "Grass", "friction": 0.6, "bounciness": 0.0}),
                    comp("MeshRenderer", mesh="cube", material="Grass", size=[60, 0.5, 60])]),
-        obj("tgSun", "Sun", [gx, y + 20, gz], rot=[45, -30, 0], comps=[comp("Light", type=0, intensity=1.1)])] + walls)
+        obj("tgSun", "Sun", [gx, y + 20, gz], rot=[45, -30, 0], comps=[comp("Light", type=0, intensity=1.1)]),
+        obj("tgSky", "LevelSetup", comps=[comp("Level_Controller", skyBoxMat="Day", fogColor=[0.7, 0.78, 0.86, 1],
+                                               directionLPos=[gx, y + 20, gz], directionLRotation=[45, -30, 0],
+                                               directionLightTransform=ref("tgSun"), intensityValue=1.1)])] + walls)
 
 
 def root():

@@ -186,8 +186,8 @@ def skull(key, k, point, health, counter):
     head = obj(sid, "Skull", point, comps=[
         comp("BoxCollider", size=[SKULL_SIZE] * 3), shape("Bone", "sphere", (0.8, 0.85, 0.8)),
         comp("Destructable", **fields)], children=[
-        obj(f"{sid}EyeL", "Eye", [-0.17, 0.08, -0.36], comps=[shape("SkullGlow", "sphere", (0.18, 0.2, 0.1))]),
-        obj(f"{sid}EyeR", "Eye", [0.17, 0.08, -0.36], comps=[shape("SkullGlow", "sphere", (0.18, 0.2, 0.1))]),
+        obj(f"{sid}EyeL", "Eye", [-0.17, 0.08, 0.36], comps=[shape("SkullGlow", "sphere", (0.18, 0.2, 0.1))]),
+        obj(f"{sid}EyeR", "Eye", [0.17, 0.08, 0.36], comps=[shape("SkullGlow", "sphere", (0.18, 0.2, 0.1))]),
         obj(f"{sid}Bar", "HealthBar", [0, 0.75, 0], active=False, comps=[shape("Heart", "cube", (0.9, 0.1, 0.05))]),
         obj(f"{sid}Shield", "Shield", active=False, comps=[shape("Shield", "sphere", (1.15, 1.15, 1.15))]),
         obj(f"{sid}Blast", "Flash", active=False, comps=[shape("Glow", "sphere", (0.5, 0.5, 0.5))])])
