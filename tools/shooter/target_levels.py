@@ -12,8 +12,12 @@ level's winning run stays a few hundred frames.
 """
 
 import math
+import os
+import sys
 
-from gun_table import GUNS
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "course"))
+from course_kit import call, comp, obj, ref  # noqa: E402
+from gun_table import GUNS  # noqa: E402
 
 # Where the panel's continue puts the gun's player, and the ground under it (the player's
 # root stands 0.95 m above its soles; the camera is 0.7 m above the root).
@@ -130,35 +134,6 @@ def witch_point(n):
 
 # ---------------------------------------------------------------------------------- layout
 
-def obj(id_, name, pos=None, comps=None, children=None, active=None, rot=None):
-    o = {"id": id_, "name": name}
-    if active is not None:
-        o["active"] = active
-    if pos is not None:
-        o["position"] = pos
-    if rot is not None:
-        o["rotation"] = rot
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(type_, **fields):
-    return {"type": type_, "fields": fields} if fields else {"type": type_}
-
-
-def ref(id_):
-    return {"ref": id_}
-
-
-def call(target, component, operation, argument=None):
-    b = {"target": target, "component": component, "operation": operation}
-    if argument is not None:
-        b["argument"] = argument
-    return b
-
-
 def shape(material, mesh="cube", size=(1, 1, 1), center=None):
     fields = {"mesh": mesh, "material": material, "size": list(size)}
     if center:
@@ -230,6 +205,10 @@ def level_root(n, hud):
         obj(clock, "LevelTimer", comps=[comp("Timer", timecount=seconds, timerLabel=ref(hud["timer"]),
                                               lvlFinish=ref(hud["failed"]))]),
     ]
+    if witch:
+        w = witch_point(n)
+        children.append(obj(f"{key}WitchRise", "WitchRise", [w[0], GROUND_Y + 0.25, w[2]],
+                            comps=[comp("BoxCollider", size=[2.4, 0.5, 2.4]), shape("Stone", "cube", (2.4, 0.5, 2.4))]))
     if witch == "static":
         children.append({"template": WITCH_TEMPLATE, "id": f"{key}Witch", "name": "Witch", "position": witch_point(n),
                          "rotation": [0, 180, 0]})
