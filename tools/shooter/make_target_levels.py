@@ -213,7 +213,7 @@ def witch():
             {"type": "MeshRenderer", "fields": {"mesh": mesh, "material": material, "size": size}}]}
     return {"name": levels.WITCH_TEMPLATE, "object": {"id": "witch", "name": "Witch", "components": [
         {"type": "BoxCollider", "fields": {"size": [1.0, 2.4, 1.0], "center": [0, 1.2, 0]}},
-        {"type": "AudioSource", "fields": {"clip": "lightning.wav", "playOnAwake": False}},
+        {"type": "AudioSource", "fields": {"clip": "witch_laugh.wav", "playOnAwake": False}},
         {"type": "ClipPlayer", "fields": {"clips": "Witch", "clip": "idleBreathe"}},
         {"type": "WitchHit", "fields": {"shield": {"ref": "witchShield"}, "witch": {"ref": "witch"},
                                          "witchLaugh": {"ref": "witch"}}}], "children": [

@@ -265,7 +265,7 @@ def root():
     return obj("targetGame", "TargetGame", active=False, children=[
         controls,
         obj("tgManager", "Manager", comps=[comp("GameManager"), comp("LevelPause")]),
-        obj(HUD_IDS["witchCry"], "WitchCry", comps=[comp("AudioSource", clip="thunder.wav", playOnAwake=False)]),
+        obj(HUD_IDS["witchCry"], "WitchCry", comps=[comp("AudioSource", clip="witch_cry.wav", playOnAwake=False)]),
         obj("tgLevelFlow", "LevelFlow", comps=[comp("Success")]),
         obj("tgFlow", "Flow", comps=[comp("MainMenu", Loading=ref("tgLoading"))]),
         popups, arena(), showroom(), loader, gun_panel(), level_screen()])
