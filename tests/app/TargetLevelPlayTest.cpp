@@ -104,6 +104,13 @@ TEST(TargetLevelEnds, TheClockAndADryGunFailALevelAndLevel45RefillsOnlineOnly) {
   }
 }
 
+TEST(TargetLevelEnds, RetryAfterADryGunOpensTheGunPanelAgain) {
+  const auto summary = runHeadless(targetRun("TargetLevel-dry-retry.json", 0));
+  EXPECT_EQ(summary["scene"], "Day_Car");
+  EXPECT_FALSE(summary.contains("shooter")) << "back on the panel, no gun in: " << summary.dump();
+  EXPECT_EQ(summary["errors"], 0);
+}
+
 TEST(TargetLevelEnds, NoneWhileThePanelWaitsForAGun) {
   HeadlessOptions o = targetRun("TargetLevel-idle.json", 0);
   o.inputFile.clear();

@@ -10,7 +10,8 @@ scripts of the levels:
   and the script, for the tests that play them.
 - TargetLevel-idle.json: continue with gun 0 and nothing more (a run long enough lets the
   clock run out).
-- TargetLevel-dry.json: continue with gun 0, then fire at the sky until the gun is dry.
+- TargetLevel-dry.json: continue with gun 0, then fire at the sky until the gun is dry;
+  TargetLevel-dry-retry.json then presses the failed panel's retry.
 
 Each run needs its level in the save ("PlayMode" 1, "LevelID"); the tests pass them.
 
@@ -170,8 +171,12 @@ def idle_run():
     return run.script()
 
 
-def dry_run():
-    """Gun 0 fired at the sky, magazine after magazine, until nothing is left."""
+DRY_RETRY = (780, 195)  # the gun player's level-failed panel's retry (make_gun_templates.py)
+
+
+def dry_run(retry=False):
+    """Gun 0 fired at the sky, magazine after magazine, until nothing is left; with `retry`,
+    then the failed panel's retry (Escape first frees the cursor from the gun's look)."""
     weapon = WEAPONS[GUNS[0][3]]
     magazine, reserve = weapon["counts"][0], weapon["counts"][1]
     run = Run()
@@ -187,7 +192,12 @@ def dry_run():
         run.wait(reload_frames(weapon, True, magazine))
         loaded = min(magazine, reserve)
         reserve -= loaded
-    run.end(frames(1.5) + 25)
+    run.wait(frames(1.5) + 25)
+    if retry:
+        run.at(type="keyPress", key="Escape", hold=2)
+        run.wait(6)
+        run.click(DRY_RETRY, then=30)
+    run.end(0)
     return run.script()
 
 
@@ -270,6 +280,7 @@ def main():
          "script": f"TargetLevel{n:02d}-win.json"} for n in range(1, levels.COUNT + 1)]})
     write_json(os.path.join(inputs, "TargetLevel-idle.json"), idle_run(), compact_events=True)
     write_json(os.path.join(inputs, "TargetLevel-dry.json"), dry_run(), compact_events=True)
+    write_json(os.path.join(inputs, "TargetLevel-dry-retry.json"), dry_run(retry=True), compact_events=True)
     longest = max(winning_run(n)["events"][-1]["frame"] for n in range(1, levels.COUNT + 1))
     print(f"wrote {levels.COUNT} target levels' runs (longest {longest} frames), the witch and the effects")
 
