@@ -67,6 +67,21 @@ TEST_P(EveryTargetLevelWins, WithItsShippedRun) {
 INSTANTIATE_TEST_SUITE_P(TargetLevels, EveryTargetLevelWins, ::testing::ValuesIn(winningRuns()),
                          [](const auto& info) { return "Level" + std::to_string(info.param.levelId + 1); });
 
+TEST(TargetLevelProgress, LevelOneWinsGunOneWhichWinsLevelTwo) {
+  HeadlessOptions o = targetRun("TargetLevel01-02-win.json", 0);
+  o.printPrefs = true;
+  const auto summary = runHeadless(o);
+  ASSERT_TRUE(summary.contains("shooter")) << summary.dump();
+  EXPECT_EQ(summary["shooter"]["level_id"], 1);
+  EXPECT_EQ(summary["shooter"]["gun"], "Player2");
+  EXPECT_EQ(summary["shooter"]["won"], true) << summary.dump();
+  const auto& prefs = summary["prefs"];
+  EXPECT_EQ(prefs["Car1"], 3);
+  EXPECT_EQ(prefs["LevelNum"], 3);
+  EXPECT_EQ(prefs["Coins"], 630 - 500 + 630) << "two wins of three skulls at 10 a target, one purchase";
+  EXPECT_EQ(summary["errors"], 0);
+}
+
 TEST(TargetLevelEnds, TheClockAndADryGunFailALevelAndLevel45RefillsOnlineOnly) {
   struct Case {
     const char* what;

@@ -6,6 +6,8 @@ scripts of the levels:
 
 - content/inputs/TargetLevelNN-win.json (NN 01-45): the gun panel's continue with the level's
   gun (target_levels.LEVELS), then every skull shot down; the level's gun must be owned.
+- TargetLevel01-02-win.json: a fresh save wins level 1 with gun 0, continues, buys gun 1 and
+  wins level 2 with it.
 - TargetLevels.json: for each level its "LevelID", the gun of its winning run (index and tag)
   and the script, for the tests that play them.
 - TargetLevel-idle.json: continue with gun 0 and nothing more (a run long enough lets the
@@ -138,14 +140,14 @@ def shots_for(weapon, health, damage):
     return max(1, math.ceil(health / per_shot))
 
 
-def winning_run(n):
-    skulls, _, health, _, _, _, gun = levels.LEVELS[n - 1]
+def shoot_skulls(run, n):
+    """Every skull of level n shot down with its gun, which is in hand and facing +Z."""
+    _, _, health, _, _, _, gun = levels.LEVELS[n - 1]
     tag, _, _, weapon_name = GUNS[gun]
     weapon = WEAPONS[weapon_name]
     magazine, reserve = weapon["counts"][0], weapon["counts"][1]
     loaded = magazine - 1  # a click on the panel may fire once as the gun comes in
-    run = Run()
-    choose_gun(run, gun)
+    run.heading, run.pitch = 0.0, 0.0
     every = interval(weapon)
     offset = muzzle_offset(weapon)
     for placement in levels.placements(n):
@@ -160,7 +162,31 @@ def winning_run(n):
         run.look(*aim(levels.world_point(*placement), offset))
         run.fire(shots, every)
         loaded -= shots
-    run.end(frames(1.5) + 25)  # the finished panel comes 1.5 s after the last skull
+    run.wait(frames(1.5) + 25)  # the finished panel comes 1.5 s after the last skull
+
+
+def winning_run(n):
+    run = Run()
+    choose_gun(run, levels.LEVELS[n - 1][6])
+    shoot_skulls(run, n)
+    run.end(0)
+    return run.script()
+
+
+def first_two_levels():
+    """A fresh save: level 1 with gun 0, the finished panel's continue, gun 1 bought with the
+    winnings, level 2 with it."""
+    run = Run()
+    choose_gun(run, 0)
+    shoot_skulls(run, 1)
+    run.at(type="keyPress", key="Escape", hold=2)  # the gun's look holds the cursor
+    run.wait(6)
+    run.click(game.FINISHED_CONTINUE, then=20)
+    run.click(game.NEXT)
+    run.click(game.BUY, then=6)
+    run.click(game.CONTINUE, then=SETTLE)
+    shoot_skulls(run, 2)
+    run.end(0)
     return run.script()
 
 
@@ -278,6 +304,7 @@ def main():
     write_json(os.path.join(inputs, "TargetLevels.json"), {"levels": [
         {"level_id": n - 1, "gun": levels.LEVELS[n - 1][6], "tag": GUNS[levels.LEVELS[n - 1][6]][0],
          "script": f"TargetLevel{n:02d}-win.json"} for n in range(1, levels.COUNT + 1)]})
+    write_json(os.path.join(inputs, "TargetLevel01-02-win.json"), first_two_levels(), compact_events=True)
     write_json(os.path.join(inputs, "TargetLevel-idle.json"), idle_run(), compact_events=True)
     write_json(os.path.join(inputs, "TargetLevel-dry.json"), dry_run(), compact_events=True)
     write_json(os.path.join(inputs, "TargetLevel-dry-retry.json"), dry_run(retry=True), compact_events=True)

@@ -39,6 +39,7 @@ CONTINUE = (640, 200)
 BUY = (640, 200)
 SPECIAL_TAB = (1150, 200)
 SPECIAL_CONTINUE = (640, 200)
+FINISHED_CONTINUE = (780, 235)  # the level's finished panel
 
 DARK = (0.08, 0.1, 0.16, 0.85)
 
