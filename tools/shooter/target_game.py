@@ -122,14 +122,12 @@ def gun_panel():
         comp("ColorPicker", Colors=[list(c) for c in colours]),
         comp("CustomButtons", customButton=ref("tgCustomDone"))], children=[
         obj("tgCustomTitle", "Title", comps=[rect(0, 190, 600, 60), label("Paint", 40, GOLD)])] + [
-        button(f"tgColour{i}", f"Colour{i}", 60 + i * 130, 90, 100, 80, "", [call("tgCustomizeMenu", "ColorPicker",
-                                                                                 "SetColor", i)], sprite="button")
-        for i in range(len(colours))] + [
+        obj(f"tgColour{i}", f"Colour{i}", comps=[rect(60 + i * 130, 90, 100, 80), image(c, "button"),
+                                                 comp("Button", onClick=[call("tgCustomizeMenu", "ColorPicker", "SetColor", i)])])
+        for i, c in enumerate(colours)] + [
         button("tgCustomDone", "DoneButton", 200, 10, 200, 70, "Done", [
             set_active("tgMainMenu", True), set_active("tgCustomizeMenu", False),
             set_active("tgSelectButtons", True)], sprite="button_grey", size=30)])
-    for i, c in enumerate(colours):
-        customize["children"][1 + i]["components"][1]["fields"]["color"] = list(c)
     special = special_panel()
     wallet = obj("tgWallet", "Wallet", comps=[rect(1010, 640, 250, 60), image(DARK, "panel"),
                                               comp("T_Money", totalMoney=0, totalMoneyText=ref("tgWalletText"))],
@@ -199,7 +197,7 @@ def level_screen():
     flow = "tgLevelFlow"
     strip = obj("tgHudStrip", "HudStrip", comps=[rect(330, 640, 450, 64), image(DARK, "panel")], children=[
         obj("tgTargets", "Targets", comps=[rect(10, 7, 200, 50), label("Targets:0", 32, WHITE, 5)]),
-        obj("tgTotalTargets", "TotalTargets", comps=[rect(205, 7, 80, 50), label("/0", 32, WHITE, 3)]),
+        obj("tgTotalTargets", "TotalTargets", comps=[rect(214, 7, 76, 50), label("/0", 32, WHITE, 3)]),
         obj("tgCoinIcon", "CoinIcon", comps=[rect(295, 16, 32, 32), image(GOLD, "circle")]),
         obj("tgCoinText", "CoinText", comps=[rect(335, 7, 110, 50), label("0", 32, GOLD, 3)])])
     clock = obj("tgClock", "Clock", comps=[rect(790, 640, 140, 64), image(DARK, "panel")], children=[
