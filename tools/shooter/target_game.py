@@ -188,7 +188,8 @@ def level_start_calls():
 # ---------------------------------------------------------------------------------- level screen
 
 HUD_IDS = {"finished": "tgFinished", "failed": "tgFailed", "reward": "tgReward", "totTarg": "tgTotTarg",
-           "totCoin": "tgTotCoin", "viewCoins": "tgViewCoins", "timer": "tgTimerText", "witchCry": "tgWitchCry"}
+           "totCoin": "tgTotCoin", "viewCoins": "tgViewCoins", "timer": "tgTimerText", "witchCry": "tgWitchCry",
+           "finishedContinue": "tgFinishedContinue"}
 
 
 def level_screen():

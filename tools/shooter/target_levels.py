@@ -195,8 +195,11 @@ def level_root(n, hud):
     children = []
     for k, p in enumerate(placements(n)):
         children += skull(key, k, world_point(*p), health, counter)
-    win_fields = {"LevelFinish": ref(hud["finished"]), "witchcry": ref(hud["witchCry"]),
-                  "LevelWon": [call(clock, "Timer", "Time_Coins")]}
+    won = [call(clock, "Timer", "Time_Coins")]
+    if n == COUNT:
+        # The last level has no next one: its finished panel leads home only.
+        won.append(call(hud["finishedContinue"], "GameObject", "SetActive", False))
+    win_fields = {"LevelFinish": ref(hud["finished"]), "witchcry": ref(hud["witchCry"]), "LevelWon": won}
     play = [
         obj(counter, "TargetCount", comps=[comp(
             "TargetCount", totalTargetValue=skulls, tar_Coins=coins, Tot_Targ=ref(hud["totTarg"]),
