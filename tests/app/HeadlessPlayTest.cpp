@@ -93,6 +93,12 @@ TEST(HeadlessPlay, TheFireScriptKnocksOutEveryDummy) {
 }
 
 TEST(HeadlessPlay, TheHurtScriptDiesAtTheLastDropAndComesBackOnThePlatform) {
+  // Past the corner the script takes the grenade lying there and throws it at its own feet.
+  const auto blasted = play("ShooterRange-hurt.json", 1370, "ShooterRange");
+  ASSERT_TRUE(blasted.contains("shooter")) << blasted.dump();
+  EXPECT_EQ(blasted["shooter"]["weapon"], "Grenade");
+  EXPECT_EQ(blasted["shooter"]["health"], 40) << "the blast took 60 from the full health regained on the bank";
+
   const auto summary = play("ShooterRange-hurt.json", -1, "ShooterRange");
   ASSERT_TRUE(summary.contains("shooter")) << summary.dump();
   const auto& shooter = summary["shooter"];

@@ -17,9 +17,12 @@ changing a level: python3 tools/course/make_levels.py
 import json
 import math
 import os
+import sys
 
 from course_kit import fit_meshes_to_boxes
 from level_kit import COURSE_LEVELS, SPLASH_TEMPLATE, button_set, inst, level_objects
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shooter"))
+import target_game  # noqa: E402
 from menu_kit import (CONTENT, GOLD, SOFT, WHITE, button, call, comp, full_screen, image, label, obj, rect, ref,
                       set_active, text, write_scene)
 
@@ -503,8 +506,9 @@ find(day_objects, "canvas")["children"] += ad_screens
 find(day_objects, "ads")["components"] += [comp("bannerDestroy"), comp("IntAd")]
 # The play scene also holds the shooter's target levels; the home menu's "PlayMode" picks which
 # game wakes (the ball levels unless it says otherwise).
-day_scene = [obj("playMode", "PlayMode", comps=[comp("PlayMode", ballGame=ref("ballGame"))]),
-             obj("ballGame", "BallGame", active=False, children=fit_meshes_to_boxes(day_objects))]
+day_scene = [obj("playMode", "PlayMode", comps=[comp("PlayMode", ballGame=ref("ballGame"), targetGame=ref("targetGame"))]),
+             obj("ballGame", "BallGame", active=False, children=fit_meshes_to_boxes(day_objects)),
+             target_game.root()]
 write_scene("Day_Car", day_scene, templates=[SPLASH_TEMPLATE])
 
 print("wrote", ", ".join(f"{n} ({f} frames to win)" for n, f in lengths.items()))

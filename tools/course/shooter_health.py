@@ -13,7 +13,7 @@ all of that is met, right of the range (x 17 to 23), reached along a path at z -
   z  24  a pool 2.5 m deep whose surface is level with the pit: a trigger marked Water holds
          the pool and one marked EnterWater lies on its surface
   z  32  the far bank; at z 34 a ceiling 1.3 m above it: crouch through
-  z  40  a wall from the left side to lean round
+  z  40  a wall from the left side to lean round; past it, at z 41, a grenade lying on the bank
   z  48  a 12 m drop to y -21: deadly
 """
 
@@ -108,4 +108,7 @@ def hurt_lane(slab):
     lane.append(obj("poolSurface", "PoolSurface", [20, PIT_Y, 28], scale=[6, 0.1, 8], comps=[
         comp("BoxCollider", size=[1, 1, 1], isTrigger=True), comp("Marking", markItem=3),
         comp("MeshRenderer", mesh="cube", material="Water")]))
+    # A grenade lying past the corner, to try a throw at one's own feet before the last drop.
+    lane.append({"template": "weapons/GrenadeDrop", "id": "laneGrenade", "name": "LaneGrenade",
+                 "position": [22, PIT_Y + 0.2, 41]})
     return [obj("hurtLane", "HurtLane", [0, 0, 0], children=lane)]

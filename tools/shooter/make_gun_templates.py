@@ -30,7 +30,40 @@ def gun_player(index):
     player = shooter_player.player(template_name(index), tag, [held])
     shooter_health.add_to_player(player)
     shooter_inventory.add_to_player(player)
+    paint_torso(player["object"])
+    add_failed_buttons(find(player["object"], shooter_inventory.LEVEL_FAILED_PANEL))
     return player
+
+
+def find(o, id_):
+    if o.get("id") == id_:
+        return o
+    return next((f for f in (find(c, id_) for c in o.get("children", [])) if f), None)
+
+
+def add_failed_buttons(panel):
+    """A level lost to an empty gun offers retry and home, through the level's Success (the
+    template cannot name the scene's objects: PopupCall finds it by type)."""
+    def button(id_, name, x, words, operation):
+        rect = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                                    "anchoredPosition": [x, 150], "sizeDelta": [240, 90]}}
+        return {"id": id_, "name": name, "components": [
+            rect, {"type": "Image", "fields": {"color": [1, 1, 1, 1], "sprite": "button_green"}},
+            {"type": "PopupCall", "fields": {"component": "Success", "operation": operation}},
+            {"type": "Button", "fields": {"onClick": [{"target": id_, "component": "PopupCall", "operation": "Invoke"}]}}],
+            "children": [{"id": id_ + "Label", "name": "Label", "components": [
+                dict(rect, fields=dict(rect["fields"], anchoredPosition=[0, 0])),
+                {"type": "Text", "fields": {"text": words, "fontSize": 34, "color": [1, 1, 1, 1], "alignment": 4}}]}]}
+    panel["children"] += [button("levelFailedRetry", "RetryButton", 660, "Retry", "Retry"),
+                          button("levelFailedHome", "HomeButton", 380, "Home", "Exit")]
+
+
+def paint_torso(o):
+    """The gun panel's paint (ColorPicker) colours the body's torso."""
+    if o.get("id") == "bodySpine":
+        o["components"].append({"type": "ColorLoader", "fields": {"target": {"ref": "bodySpine"}}})
+        return True
+    return any(paint_torso(c) for c in o.get("children", []))
 
 
 def main():

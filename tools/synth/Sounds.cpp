@@ -642,6 +642,45 @@ Samples bladeHit() { return footstep(332, 260.0, 1800.0, 1.5, 0.03, 900.0, 0.75f
 
 }  // namespace
 
+// --- target levels --------------------------------------------------------------------------
+
+// A voice: a buzzing source through two vowel formants, at `pitch(t)` with a wobble.
+Samples voice(double length, double (*pitch)(double), double (*level)(double), double f1, double f2) {
+  Oscillator source, vibrato;
+  Filter low(Kind::BandPass, f1, 4.0), high(Kind::BandPass, f2, 6.0);
+  Samples s = generate(length, [&](double t) {
+    const double hz = pitch(t) * (1.0 + 0.03 * vibrato.sine(6.5));
+    const double buzz = source.saw(hz);
+    return level(t) * (low.process(buzz) + 0.6 * high.process(buzz));
+  });
+  normalize(s, 1.0f);
+  return s;
+}
+
+// The witch laughs as her shield goes up: five cackles, each a little lower.
+Samples witchLaugh() {
+  constexpr double length = 1.2;
+  constexpr double beat = 0.17;
+  Samples s = voice(
+      length, [](double t) { return 620.0 - 180.0 * t + 60.0 * std::sin(t / beat * 6.2832); },
+      [](double t) {
+        const double k = std::fmod(t, beat) / beat;  // within one "ha"
+        return t < 5 * beat ? attackDecay(k * beat, 0.012, 0.05) : 0.0;
+      },
+      800.0, 2300.0);
+  return finish(s, length, 0.8f);
+}
+
+// The witch's cry as she falls: a long wail sliding down.
+Samples witchCry() {
+  constexpr double length = 1.6;
+  Samples s = voice(
+      length, [](double t) { return glide(t, 900.0, 240.0, 0.6); },
+      [](double t) { return std::min(1.0, t / 0.05) * std::max(0.0, 1.0 - t / length); }, 700.0, 1900.0);
+  saturate(s, 1.4);
+  return finish(s, length, 0.85f);
+}
+
 const std::vector<SoundRecipe>& soundRecipes() {
   static const std::vector<SoundRecipe> recipes = {
       {"trap.wav", "blade traps hit the ball (spear, saw blade, cutting blades)", false, trap},
@@ -693,6 +732,8 @@ const std::vector<SoundRecipe>& soundRecipes() {
       {"ricochet.wav", "a bullet glances off metal", false, ricochet},
       {"blade_swing.wav", "the machete is swung", false, bladeSwing},
       {"blade_hit.wav", "the machete strikes", false, bladeHit},
+      {"witch_laugh.wav", "a target level's witch laughs behind her shield", false, witchLaugh},
+      {"witch_cry.wav", "the witch cries as a target level is won", false, witchCry},
   };
   return recipes;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/shooter/levels/Destructable.h"
 #include "game/shooter/levels/EnemyHealth.h"
+#include "game/shooter/levels/LevelPause.h"
 #include "game/shooter/levels/ScoreScript.h"
 #include "game/shooter/levels/ShootingScript.h"
 #include "game/shooter/levels/TargetCount.h"
@@ -24,6 +25,7 @@ void registerLevelComponents() {
   r.add<EnemyHealth>("EnemyHealth");
   r.add<ShootingScript>("ShootingScript");
   r.add<ScoreScript>("ScoreScript");
+  r.add<LevelPause>("LevelPause");
 }
 
 }  // namespace zq::Strikeframe

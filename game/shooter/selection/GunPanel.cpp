@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/input/InputState.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/Show.h"
 
 namespace zq::Strikeframe {
 
-void GunPanel::start() { tMoney = world().findObjectOfType<T_Money>(); }
+void GunPanel::start() {
+  tMoney = world().findObjectOfType<T_Money>();
+  // A gun's look may have held the cursor in the scene before: the panel is worked by pointer.
+  if (InputState* input = world().service<InputState>()) {
+    input->setCursorLockMode(CursorLockMode::None);
+    input->setCursorVisible(true);
+  }
+}
 
 bool GunPanel::owned() const { return gunlist::owned(world().prefs(), gunIndex(ID)); }
 
@@ -37,7 +45,9 @@ void GunPanel::showPriceAndName() {
 
 void GunPanel::spawnPreview() {
   const Transform& where = point ? point->transform() : transform();
-  preview_.spawn(world(), gunlist::entry(vehicles, ID), where.position(), where.rotation());
+  if (SceneObject* shown = preview_.spawn(world(), gunlist::entry(vehicles, ID), where.position(), where.rotation())) {
+    keepStill(*shown);
+  }
 }
 
 void GunPanel::spawnIntoLevel() {

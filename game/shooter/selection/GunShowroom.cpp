@@ -1,11 +1,17 @@
 #include "game/shooter/selection/GunShowroom.h"
 
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/economy/Labels.h"
 #include "game/flow/PrefKeys.h"
 #include "game/flow/Show.h"
 #include "game/shooter/levels/GunTags.h"
+#include "game/shooter/player/FPController.h"
+#include "game/shooter/weapons/WeaponAttackSystem.h"
 #include "game/shooter/selection/T_Money.h"
 
 namespace zq::Strikeframe {
@@ -65,6 +71,24 @@ SceneObject* GunPreview::spawn(World& world, const TemplateRef* gun, const glm::
   SceneObject* spawned = world.instantiate(*gun->target, position, rotation);
   shown_ = spawned;
   return spawned;
+}
+
+namespace {
+
+template <class T>
+void disableAll(SceneObject& root) {
+  std::vector<T*> found;
+  root.getComponentsInChildren<T>(found, true);
+  for (T* c : found) c->setEnabled(false);
+}
+
+}  // namespace
+
+void keepStill(SceneObject& preview) {
+  disableAll<FPController>(preview);
+  disableAll<WeaponAttackSystem>(preview);
+  disableAll<Camera>(preview);
+  disableAll<Canvas>(preview);
 }
 
 void GunPreview::clear(World& world) {

@@ -53,6 +53,10 @@ void showText(Text* label, const std::string& text);
 /// or the wallet holds too little.
 bool buyGun(World& world, T_Money* wallet, int gun, int price);
 
+/// A gun on show is a model only: its player neither looks nor walks (nor takes the cursor),
+/// its weapons do not fire, and its cameras and screens stay dark under the panel's.
+void keepStill(SceneObject& preview);
+
 /// The gun on show. Every spawn first takes every gun out of play (the previews of all panels,
 /// whatever their tags, and a gun spawned before), so a scene holds one gun at a time.
 class GunPreview {

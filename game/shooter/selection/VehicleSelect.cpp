@@ -183,6 +183,15 @@ void VehicleSelect::BuyCar() {
   if (buy()) showLockState();
 }
 
+void VehicleSelect::BuyOrShop() {
+  const T_Money* wallet = tMoney.get();
+  if (!owned() && wallet && wallet->totalMoney < price(ID)) {
+    buyFromShop();
+    return;
+  }
+  BuyCar();
+}
+
 void VehicleSelect::DestroyWeapons() {
   if (specialGunIsActive) {
     ID = 0;
@@ -243,6 +252,7 @@ void VehicleSelect::describe(Describer<VehicleSelect>& d) {
       .operation("NormalGunSelect", &VehicleSelect::NormalGunSelect)
       .operation("SelectCar", &VehicleSelect::SelectCar)
       .operation("BuyCar", &VehicleSelect::BuyCar)
+      .operation("BuyOrShop", &VehicleSelect::BuyOrShop)
       .operation("UnlockingGuns", &VehicleSelect::UnlockingGuns)
       .operation("Gun_Key", &VehicleSelect::Gun_Key)
       .operation("SplGun_Key", &VehicleSelect::SplGun_Key)

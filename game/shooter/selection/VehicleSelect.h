@@ -59,6 +59,8 @@ class VehicleSelect : public GunPanel {
   void NormalGunSelect() { specialGunIsActive = false; }
   void SelectCar();
   void BuyCar();
+  /// The buy button: buys the gun on show when the wallet holds its price, otherwise opens the shop.
+  void BuyOrShop();
   void DestroyWeapons() override;
   void UnlockingGuns();
   void Gun_Key() { isGunUnlocked = true; }

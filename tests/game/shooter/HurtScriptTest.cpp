@@ -1,6 +1,6 @@
 // The shipped hurt script on ShooterRange: two 2 m drops that cost 20 only together, a 5 m
 // drop, the pool (one splash), crouching under the low ceiling, a lean at the corner,
-// regeneration, the deadly 12 m drop with the death camera, and R: back on the platform.
+// regeneration, a grenade thrown at the player's own feet, the deadly 12 m drop with the death camera, and R: back on the platform.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,8 +33,9 @@ TEST(HurtScript, EveryHurtOfTheRangeHappensOnItsWay) {
   const Transform& player = fp->transform();
 
   int healthOnLedgeB = -1, healthInPit = -1, lowest = 100, splashes = 0;
-  bool swam = false, crouchedUnderCeiling = false, leaned = false, healed = false;
-  for (int f = 0; f < 1410; ++f) {
+  bool swam = false, crouchedUnderCeiling = false, leaned = false, healed = false, blastAtFeet = false;
+  for (int f = 0; f < 1650; ++f) {
+    const int before = health.Health();
     world.frame(0.02f);
     const glm::vec3 p = player.position();
     const bool grounded = fp->FPCharacterController()->isGrounded();
@@ -45,6 +46,7 @@ TEST(HurtScript, EveryHurtOfTheRangeHappensOnItsWay) {
     swam = swam || fp->m_FPSwimming.isSwim;
     if (p.z > 34.5f && p.z < 36.5f) crouchedUnderCeiling = crouchedUnderCeiling || fp->m_FPCrouch.IsCrouch();
     leaned = leaned || fp->GetCamera()->transform().localPosition().x > 0.3f;
+    if (p.z > 40.0f && p.z < 41.0f && before == 100 && health.Health() == 40) blastAtFeet = true;
   }
   splashes = static_cast<int>(AudioMixer::of(world).playCount("splash.wav"));
   EXPECT_EQ(healthOnLedgeB, 80) << "2 m, then 2 m more: one fall of 4 m";
@@ -54,6 +56,7 @@ TEST(HurtScript, EveryHurtOfTheRangeHappensOnItsWay) {
   EXPECT_TRUE(crouchedUnderCeiling);
   EXPECT_TRUE(leaned);
   EXPECT_TRUE(healed) << "regeneration between the pool and the last drop";
+  EXPECT_TRUE(blastAtFeet) << "the whole 60 of the grenade, at full health past the corner";
   EXPECT_FALSE(health.IsAlive()) << "12 m is deadly";
   EXPECT_TRUE(fp->LockMovement());
   EXPECT_NE(Camera::rendering(world), fp->GetCamera()) << "the death camera shows the body";

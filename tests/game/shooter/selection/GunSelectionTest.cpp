@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/ui/Canvas.h"
 #include "game/shooter/selection/ExtraGunPanel.h"
 #include "game/shooter/selection/T_Money.h"
 #include "game/shooter/selection/VehicleSelect.h"
@@ -197,6 +199,47 @@ TEST_F(SelectionPanel, OneGunIsInPlayWhateverWasShownBefore) {
   panel().DelayCreate();
   t.step();
   EXPECT_NE(onlyGun(), nullptr) << "a second play replaces the first";
+}
+
+TEST_F(SelectionPanel, TheBuyButtonBuysWhatTheWalletAffordsAndOpensTheShopOtherwise) {
+  struct Case {
+    int coins;
+    int gun;
+    bool bought;
+  };
+  for (const Case c : {Case{500, 3, true}, Case{300, 4, false}}) {
+    SCOPED_TRACE(c.coins);
+    open(c.coins);
+    next(c.gun);
+    t.world.find("Loading")->setActive(false);
+    panel().BuyOrShop();
+    EXPECT_EQ(prefs().contains(prefkey::Car(c.gun)), c.bought);
+    EXPECT_EQ(shown("Loading"), !c.bought);
+    const auto* load = t.world.scenes().backgroundLoad();
+    EXPECT_EQ(load != nullptr && load->sceneName() == "Shop", !c.bought);
+  }
+}
+
+TEST_F(SelectionPanel, AGunOnShowTakesNoControlsAndThePlayedOneDoes) {
+  json fields = panelFields();
+  fields["PrevBtn"] = {ref("PrevPlain"), ref("PrevSpecial")};
+  fields["NextBtn"] = {ref("NextPlain"), ref("NextSpecial")};
+  json s = scene(json::array({object("Panel", {{{"type", "VehicleSelect"}, {"fields", fields}}})}));
+  // Gun 1's player has a camera and a screen of its own.
+  s["templates"][1]["object"]["components"] = {{{"type", "Camera"}}, {{"type", "Canvas"}}};
+  prefs().writeInt(prefkey::Car(1), 3);
+  load(s);
+  next(1);
+  SceneObject* shownGun = onlyGun();
+  ASSERT_NE(shownGun, nullptr);
+  EXPECT_FALSE(shownGun->getComponent<Camera>()->enabled());
+  EXPECT_FALSE(shownGun->getComponent<Canvas>()->enabled());
+  panel().DelayCreate();
+  t.step();
+  SceneObject* played = onlyGun();
+  ASSERT_NE(played, nullptr);
+  EXPECT_TRUE(played->getComponent<Camera>()->enabled());
+  EXPECT_TRUE(played->getComponent<Canvas>()->enabled());
 }
 
 TEST_F(SelectionPanel, SelectAndCustomizeActOnlyForAnOwnedGun) {
