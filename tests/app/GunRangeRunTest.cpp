@@ -1,7 +1,8 @@
 // The shooter's menus headless, each with its script from content/inputs: the home menu's gun
 // range (target levels into the play scene's target game, the ball list into its ball game,
-// the showroom's purchase into the free range), the free range and its way home, and the gun
-// shop with its way back.
+// the showroom's purchase into the free range), a fresh save through the first two target
+// levels and back home between them, the free range and its way home, and the gun shop with its
+// way back.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -76,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         MenuRun{"ShowroomPurchase", "Garage", "Garage-showroom.json", {"Coins=600"}, {"Garage", "Day_Scene"},
                 {{"Coins", 100}, {"Car1", 3}, {"CarID", 1}, {"Car0", 3}}, {}},
         MenuRun{"FreeRangeHome", "Day_Scene", "Day_Scene-range.json", {}, {"Day_Scene", "Garage"}, {}, {}},
+        // A fresh save: level 1 with gun 0, home, gun 1 bought in the showroom, level 2 with it.
+        // Each level pays 630 (three skulls: 3 x 100 + 300 + 3 x 10); gun 1 costs 500.
+        MenuRun{"FreshSaveFirstTwoLevels", "Garage", "Garage-fresh-save.json", {}, {"Garage", "Day_Car", "Garage", "Day_Car"},
+                {{"LevelNum", 3}, {"Coins", 630 - 500 + 630}, {"Car1", 3}, {"PassedLevels", 2}}, {}},
         // Too few coins for gun 1: the showroom offers the shop, whose Back returns to the garage.
         MenuRun{"ShopAndBack", "Garage", "Shop-back.json", {}, {"Garage", "Shop", "Garage"}, {{"Coins", 0}},
                 {"Car1"}}),
