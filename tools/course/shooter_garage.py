@@ -9,8 +9,8 @@ wallet, and the showroom where the guns are browsed and bought.
             shop offer), Free range opens Day_Scene for an owned gun.
 
 The previews are display models of the guns (one scene template each, tagged with the gun's
-tag), not the guns' players: a whole first-person player in the menu would take the mouse,
-read the movement keys and draw its HUD over the menu.
+tag, so a step takes the last one out of play as it would a gun player): the stand shows the
+gun itself, large and turning, where a gun player would show it small in a hand at the eye.
 
 make_flow_scenes.py puts canvas(), objects() and templates() in the Garage.
 """
