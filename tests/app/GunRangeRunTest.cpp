@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuRun{"ShowroomPurchase", "Garage", "Garage-showroom.json", {"Coins=600"}, {"Garage", "Day_Scene"},
                 {{"Coins", 100}, {"Car1", 3}, {"CarID", 1}, {"Car0", 3}}, {}},
         MenuRun{"FreeRangeHome", "Day_Scene", "Day_Scene-range.json", {}, {"Day_Scene", "Garage"}, {}, {}},
+        // The gun fired dry: its panel's Retry opens the range again, with a full gun.
+        MenuRun{"FreeRangeDryRetry", "Day_Scene", "Day_Scene-dry-retry.json", {}, {"Day_Scene", "Day_Scene"}, {}, {}},
         // A fresh save: level 1 with gun 0, home, gun 1 bought in the showroom, level 2 with it.
         // Each level pays 630 (three skulls: 3 x 100 + 300 + 3 x 10); gun 1 costs 500.
         MenuRun{"FreshSaveFirstTwoLevels", "Garage", "Garage-fresh-save.json", {}, {"Garage", "Day_Car", "Garage", "Day_Car"},

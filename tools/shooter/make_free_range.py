@@ -6,7 +6,8 @@
 Day_Scene, opened by the showroom's Free range: the special gun saved under "CarHD" (guns 14-17)
 is brought in at the start by SpecialVehicleLoader, which also gives the fog a random colour.
 Ahead, along +z: loose crates at 8 m, five training dummies from 14 to 22 m and a backstop of
-concrete, wood and metal at 30 m. The Home button (top left) and Escape go back to the Garage.
+concrete, wood and metal at 30 m. The Home button (top left) and Escape go back to the Garage;
+a gun fired dry offers retry (the range again) and home on its out-of-ammunition panel.
 
 Shop, opened by Shop on a gun panel (the showroom, or the gun selection before a level): the
 coins held, how to earn more, and Back to the scene it was opened from.
@@ -40,6 +41,13 @@ def slab(id_, name, surface, x0, x1, y0, y1, z0, z1):
                comps=[box([1, 1, 1], material={"name": surface, "friction": 0.6, "bounciness": 0.0}), mesh(surface)])
 
 
+def under_the_gun(controls):
+    """The on-screen controls' canvas under the gun's HUD, so the out-of-ammunition panel's
+    buttons take their taps before the look pad does."""
+    controls["components"][0]["fields"]["sortOrder"] = -1
+    return controls
+
+
 def free_range():
     ground = [
         slab("rangeFloor", "RangeFloor", "Concrete", -6, 6, -0.5, 0, -4, 32),
@@ -66,9 +74,12 @@ def free_range():
         obj("gunLoader", "GunLoader", [0, 1.0, 0], comps=[comp("SpecialVehicleLoader", vehicles=specials)]),
         obj("fog", "Fog", comps=[comp("SceneFog", density=0.025)]),
         input_objects(),
-        touch_controls(),
+        under_the_gun(touch_controls()),
         hud,
-        obj("rangeMenu", "RangeMenu", comps=[comp("MainMenu"), comp("escapeToLoadScene", levelToLoad="Garage")]),
+        # The gun's out-of-ammunition panel reaches a Success by type: retry reloads the range
+        # (with a full gun), home opens the Garage.
+        obj("rangeMenu", "RangeMenu", comps=[comp("MainMenu"), comp("escapeToLoadScene", levelToLoad="Garage"),
+                                             comp("Success", garageName="Garage")]),
     ]
 
 
@@ -106,6 +117,23 @@ def press(frame, widget):
 
 HUB = [press(5, "AlertButton1"), press(20, "GunsButton")]  # the terms answered, the gun range opened
 
+
+def dry_and_retry():
+    """The special gun (a rifle) fired dry, magazine after magazine, then the out-of-ammunition
+    panel's Retry 1.5 s later."""
+    rifle = next(w for w in shooter_weapons.WEAPONS if w["name"] == GUNS[FIRST_SPECIAL][3])
+    magazine, reserve = rifle["counts"][0], rifle["counts"][1]
+    burst = magazine * (round(rifle["delay"] / 0.02) + 1) + 20
+    reload = round(rifle["reload"]["emptyReloadTime"] / 0.02) + 10
+    events, frame = [], 5
+    for _ in range(1 + -(-reserve // magazine)):
+        events += [{"frame": frame, "type": "mouseDown", "button": 0}, {"frame": frame + burst, "type": "mouseUp", "button": 0},
+                   {"frame": frame + burst + 5, "type": "keyPress", "key": "R", "hold": 2}]
+        frame += burst + 5 + reload
+    return events + [press(frame + 100, "RetryButton")]
+
+
+
 SCRIPTS = {
     # The gun range closed and opened again, a locked level tapped (nothing), then level 2.
     "Garage-target-level": HUB + [press(30, "CloseGunsButton"), press(40, "GunsButton"), press(50, "TargetLevel4Button"),
@@ -123,6 +151,7 @@ SCRIPTS = {
     "Day_Scene-range": [{"frame": 5, "type": "keyDown", "key": "W"}, {"frame": 60, "type": "keyUp", "key": "W"},
                         {"frame": 70, "type": "mouseDown", "button": 0}, {"frame": 110, "type": "mouseUp", "button": 0},
                         press(140, "RangeHomeButton")],
+    "Day_Scene-dry-retry": dry_and_retry(),
     # From the showroom with too few coins: the shop offer, the shop, and back to the garage.
     "Shop-back": HUB + [press(30, "ShowroomButton"), press(40, "ShowroomNext"), press(50, "ShowroomBuy"),
                         press(60, "ShowroomShopButton"), press(90, "ShopBackButton")],
