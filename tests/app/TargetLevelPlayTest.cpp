@@ -126,6 +126,18 @@ TEST(TargetLevelEnds, RetryAfterADryGunOpensTheGunPanelAgain) {
   EXPECT_EQ(summary["errors"], 0);
 }
 
+TEST(TargetLevelPause, ThePopupResumesTheLevelOrLeavesForTheGarage) {
+  const auto resumed = runHeadless(targetRun("TargetLevel-pause-resume.json", 0));
+  ASSERT_TRUE(resumed.contains("shooter")) << resumed.dump();
+  EXPECT_EQ(resumed["popups"]["Pause"], 1);
+  // Paused for the 50 frames until resume, running again for the rest.
+  const double running = (resumed["frames"].get<int>() - 50) * 0.02;
+  EXPECT_NEAR(resumed["game_time"].get<double>(), running, 0.2) << resumed.dump();
+
+  const auto home = runHeadless(targetRun("TargetLevel-pause-home.json", 0));
+  EXPECT_EQ(home["scene"], "Garage") << home.dump();
+}
+
 TEST(TargetLevelEnds, NoneWhileThePanelWaitsForAGun) {
   HeadlessOptions o = targetRun("TargetLevel-idle.json", 0);
   o.inputFile.clear();

@@ -10,6 +10,8 @@ scripts of the levels:
   wins level 2 with it.
 - TargetLevels.json: for each level its "LevelID", the gun of its winning run (index and tag)
   and the script, for the tests that play them.
+- TargetLevel-pause-resume.json, TargetLevel-pause-home.json: continue with gun 0, pause, then
+  the pause popup's resume or home.
 - TargetLevel-idle.json: continue with gun 0 and nothing more (a run long enough lets the
   clock run out).
 - TargetLevel-dry.json: continue with gun 0, then fire at the sky until the gun is dry;
@@ -190,6 +192,19 @@ def first_two_levels():
     return run.script()
 
 
+def pause_run(then):
+    """Continue with gun 0, then the level's pause (Escape first frees the cursor from the gun's
+    look), and the pause popup's `then` button 50 frames later."""
+    run = Run()
+    choose_gun(run, 0)
+    run.at(type="keyPress", key="Escape", hold=2)
+    run.wait(6)
+    run.click(game.PAUSE, then=50)
+    run.click(then, then=60)
+    run.end(0)
+    return run.script()
+
+
 def idle_run():
     run = Run()
     choose_gun(run, 0)
@@ -305,6 +320,8 @@ def main():
         {"level_id": n - 1, "gun": levels.LEVELS[n - 1][6], "tag": GUNS[levels.LEVELS[n - 1][6]][0],
          "script": f"TargetLevel{n:02d}-win.json"} for n in range(1, levels.COUNT + 1)]})
     write_json(os.path.join(inputs, "TargetLevel01-02-win.json"), first_two_levels(), compact_events=True)
+    write_json(os.path.join(inputs, "TargetLevel-pause-resume.json"), pause_run(game.PAUSE_RESUME), compact_events=True)
+    write_json(os.path.join(inputs, "TargetLevel-pause-home.json"), pause_run(game.PAUSE_HOME), compact_events=True)
     write_json(os.path.join(inputs, "TargetLevel-idle.json"), idle_run(), compact_events=True)
     write_json(os.path.join(inputs, "TargetLevel-dry.json"), dry_run(), compact_events=True)
     write_json(os.path.join(inputs, "TargetLevel-dry-retry.json"), dry_run(retry=True), compact_events=True)

@@ -1,10 +1,12 @@
 #include "game/shooter/levels/LevelPause.h"
 
 #include "engine/core/World.h"
+#include "engine/input/TouchControls.h"
 #include "engine/ui/popups/Popup.h"
 #include "engine/ui/popups/PopupKit.h"
 #include "game/flow/GameManager.h"
 #include "game/services/PopUpScript.h"
+#include "game/shooter/player/FPController.h"
 
 namespace zq::Strikeframe {
 
@@ -14,18 +16,27 @@ void setPause1(bool on) {
   if (GameManager* manager = GameManager::Ginstance.get()) manager->Pause1 = on;
 }
 
+/// While paused the gun's look leaves the cursor free for the popup's buttons.
+void lookHoldsCursor(World& world, bool holds) {
+  if (FPController* player = world.findObjectOfType<FPController>()) {
+    player->MouseLook().SetCursorLock(holds, TouchControls::of(world));
+  }
+}
+
 }  // namespace
 
 void LevelPause::PauseLevel() {
   if (paused_) return;
   paused_ = true;
   setPause1(true);
+  lookHoldsCursor(world(), false);
   if (PopUpScript* popups = PopUpScript::instance.get()) popups->PauseShowPopup();
 }
 
 void LevelPause::ResumeLevel() {
   paused_ = false;
   setPause1(false);
+  lookHoldsCursor(world(), true);
   world().time().setTimeScale(1.0f);
 }
 
