@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct WinningRun {
   std::string tag;
   std::string script;
 };
+
+void PrintTo(const WinningRun& run, std::ostream* out) { *out << run.script << " with " << run.tag; }
 
 std::vector<WinningRun> winningRuns() {
   std::ifstream file(kInputs + "TargetLevels.json");
