@@ -181,9 +181,7 @@ def first_two_levels():
     run = Run()
     choose_gun(run, 0)
     shoot_skulls(run, 1)
-    run.at(type="keyPress", key="Escape", hold=2)  # the gun's look holds the cursor
-    run.wait(6)
-    run.click(game.FINISHED_CONTINUE, then=20)
+    run.click(game.FINISHED_CONTINUE, then=20)  # the panel frees the cursor from the gun's look
     run.click(game.NEXT)
     run.click(game.BUY, then=6)
     run.click(game.CONTINUE, then=SETTLE)
@@ -217,7 +215,7 @@ DRY_RETRY = (780, 195)  # the gun player's level-failed panel's retry (make_gun_
 
 def dry_run(retry=False):
     """Gun 0 fired at the sky, magazine after magazine, until nothing is left; with `retry`,
-    then the failed panel's retry (Escape first frees the cursor from the gun's look)."""
+    then the failed panel's retry."""
     weapon = WEAPONS[GUNS[0][3]]
     magazine, reserve = weapon["counts"][0], weapon["counts"][1]
     run = Run()
@@ -235,8 +233,6 @@ def dry_run(retry=False):
         reserve -= loaded
     run.wait(frames(1.5) + 25)
     if retry:
-        run.at(type="keyPress", key="Escape", hold=2)
-        run.wait(6)
         run.click(DRY_RETRY, then=30)
     run.end(0)
     return run.script()

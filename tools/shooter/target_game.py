@@ -214,7 +214,8 @@ def level_screen():
                                                                                 image(GOLD, "circle")])])
 
     def result_panel(id_, name, title, colour, buttons):
-        return obj(id_, name, active=False, comps=[rect(340, 150, 600, 300), image(DARK, "panel")], children=[
+        return obj(id_, name, active=False, comps=[rect(340, 150, 600, 300), image(DARK, "panel"), comp("ReleaseCursor")],
+                   children=[
             obj(id_ + "Title", "Title", comps=[rect(0, 200, 600, 80), label(title, 52, colour)])] + buttons)
 
     finished = result_panel("tgFinished", "LevelFinished", "Level complete", GOLD, [

@@ -1,12 +1,11 @@
 #include "game/shooter/levels/LevelPause.h"
 
 #include "engine/core/World.h"
-#include "engine/input/TouchControls.h"
 #include "engine/ui/popups/Popup.h"
 #include "engine/ui/popups/PopupKit.h"
 #include "game/flow/GameManager.h"
 #include "game/services/PopUpScript.h"
-#include "game/shooter/player/FPController.h"
+#include "game/shooter/levels/ReleaseCursor.h"
 
 namespace zq::Strikeframe {
 
@@ -14,13 +13,6 @@ namespace {
 
 void setPause1(bool on) {
   if (GameManager* manager = GameManager::Ginstance.get()) manager->Pause1 = on;
-}
-
-/// While paused the gun's look leaves the cursor free for the popup's buttons.
-void lookHoldsCursor(World& world, bool holds) {
-  if (FPController* player = world.findObjectOfType<FPController>()) {
-    player->MouseLook().SetCursorLock(holds, TouchControls::of(world));
-  }
 }
 
 }  // namespace
