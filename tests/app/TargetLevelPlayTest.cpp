@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct WinningRun {
   std::string tag;
   std::string script;
 };
+
+void PrintTo(const WinningRun& run, std::ostream* out) { *out << run.script << " with " << run.tag; }
 
 std::vector<WinningRun> winningRuns() {
   std::ifstream file(kInputs + "TargetLevels.json");
@@ -124,6 +127,18 @@ TEST(TargetLevelEnds, RetryAfterADryGunOpensTheGunPanelAgain) {
   EXPECT_EQ(summary["scene"], "Day_Car");
   EXPECT_FALSE(summary.contains("shooter")) << "back on the panel, no gun in: " << summary.dump();
   EXPECT_EQ(summary["errors"], 0);
+}
+
+TEST(TargetLevelPause, ThePopupResumesTheLevelOrLeavesForTheGarage) {
+  const auto resumed = runHeadless(targetRun("TargetLevel-pause-resume.json", 0));
+  ASSERT_TRUE(resumed.contains("shooter")) << resumed.dump();
+  EXPECT_EQ(resumed["popups"]["Pause"], 1);
+  // Paused for the 50 frames until resume, running again for the rest.
+  const double running = (resumed["frames"].get<int>() - 50) * 0.02;
+  EXPECT_NEAR(resumed["game_time"].get<double>(), running, 0.2) << resumed.dump();
+
+  const auto home = runHeadless(targetRun("TargetLevel-pause-home.json", 0));
+  EXPECT_EQ(home["scene"], "Garage") << home.dump();
 }
 
 TEST(TargetLevelEnds, NoneWhileThePanelWaitsForAGun) {

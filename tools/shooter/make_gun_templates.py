@@ -43,7 +43,8 @@ def find(o, id_):
 
 def add_failed_buttons(panel):
     """A level lost to an empty gun offers retry and home, through the level's Success (the
-    template cannot name the scene's objects: PopupCall finds it by type)."""
+    template cannot name the scene's objects: PopupCall finds it by type); the cursor is free
+    for them as the panel comes up."""
     def button(id_, name, x, words, operation):
         rect = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
                                                     "anchoredPosition": [x, 150], "sizeDelta": [240, 90]}}
@@ -54,6 +55,7 @@ def add_failed_buttons(panel):
             "children": [{"id": id_ + "Label", "name": "Label", "components": [
                 dict(rect, fields=dict(rect["fields"], anchoredPosition=[0, 0])),
                 {"type": "Text", "fields": {"text": words, "fontSize": 34, "color": [1, 1, 1, 1], "alignment": 4}}]}]}
+    panel["components"].append({"type": "ReleaseCursor"})
     panel["children"] += [button("levelFailedRetry", "RetryButton", 660, "Retry", "Retry"),
                           button("levelFailedHome", "HomeButton", 380, "Home", "Exit")]
 

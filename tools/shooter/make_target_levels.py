@@ -10,6 +10,8 @@ scripts of the levels:
   wins level 2 with it.
 - TargetLevels.json: for each level its "LevelID", the gun of its winning run (index and tag)
   and the script, for the tests that play them.
+- TargetLevel-pause-resume.json, TargetLevel-pause-home.json: continue with gun 0, pause, then
+  the pause popup's resume or home.
 - TargetLevel-idle.json: continue with gun 0 and nothing more (a run long enough lets the
   clock run out).
 - TargetLevel-dry.json: continue with gun 0, then fire at the sky until the gun is dry;
@@ -179,13 +181,24 @@ def first_two_levels():
     run = Run()
     choose_gun(run, 0)
     shoot_skulls(run, 1)
-    run.at(type="keyPress", key="Escape", hold=2)  # the gun's look holds the cursor
-    run.wait(6)
-    run.click(game.FINISHED_CONTINUE, then=20)
+    run.click(game.FINISHED_CONTINUE, then=20)  # the panel frees the cursor from the gun's look
     run.click(game.NEXT)
     run.click(game.BUY, then=6)
     run.click(game.CONTINUE, then=SETTLE)
     shoot_skulls(run, 2)
+    run.end(0)
+    return run.script()
+
+
+def pause_run(then):
+    """Continue with gun 0, then the level's pause (Escape first frees the cursor from the gun's
+    look), and the pause popup's `then` button 50 frames later."""
+    run = Run()
+    choose_gun(run, 0)
+    run.at(type="keyPress", key="Escape", hold=2)
+    run.wait(6)
+    run.click(game.PAUSE, then=50)
+    run.click(then, then=60)
     run.end(0)
     return run.script()
 
@@ -202,7 +215,7 @@ DRY_RETRY = (780, 195)  # the gun player's level-failed panel's retry (make_gun_
 
 def dry_run(retry=False):
     """Gun 0 fired at the sky, magazine after magazine, until nothing is left; with `retry`,
-    then the failed panel's retry (Escape first frees the cursor from the gun's look)."""
+    then the failed panel's retry."""
     weapon = WEAPONS[GUNS[0][3]]
     magazine, reserve = weapon["counts"][0], weapon["counts"][1]
     run = Run()
@@ -220,8 +233,6 @@ def dry_run(retry=False):
         reserve -= loaded
     run.wait(frames(1.5) + 25)
     if retry:
-        run.at(type="keyPress", key="Escape", hold=2)
-        run.wait(6)
         run.click(DRY_RETRY, then=30)
     run.end(0)
     return run.script()
@@ -305,6 +316,8 @@ def main():
         {"level_id": n - 1, "gun": levels.LEVELS[n - 1][6], "tag": GUNS[levels.LEVELS[n - 1][6]][0],
          "script": f"TargetLevel{n:02d}-win.json"} for n in range(1, levels.COUNT + 1)]})
     write_json(os.path.join(inputs, "TargetLevel01-02-win.json"), first_two_levels(), compact_events=True)
+    write_json(os.path.join(inputs, "TargetLevel-pause-resume.json"), pause_run(game.PAUSE_RESUME), compact_events=True)
+    write_json(os.path.join(inputs, "TargetLevel-pause-home.json"), pause_run(game.PAUSE_HOME), compact_events=True)
     write_json(os.path.join(inputs, "TargetLevel-idle.json"), idle_run(), compact_events=True)
     write_json(os.path.join(inputs, "TargetLevel-dry.json"), dry_run(), compact_events=True)
     write_json(os.path.join(inputs, "TargetLevel-dry-retry.json"), dry_run(retry=True), compact_events=True)

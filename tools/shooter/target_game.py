@@ -40,6 +40,8 @@ BUY = (640, 200)
 SPECIAL_TAB = (1150, 200)
 SPECIAL_CONTINUE = (640, 200)
 FINISHED_CONTINUE = (780, 235)  # the level's finished panel
+PAUSE = (1220, 515)
+PAUSE_RESUME, PAUSE_HOME = (470, 230), (810, 230)  # the buttons of the popup "Pause"
 
 DARK = (0.08, 0.1, 0.16, 0.85)
 
@@ -212,7 +214,8 @@ def level_screen():
                                                                                 image(GOLD, "circle")])])
 
     def result_panel(id_, name, title, colour, buttons):
-        return obj(id_, name, active=False, comps=[rect(340, 150, 600, 300), image(DARK, "panel")], children=[
+        return obj(id_, name, active=False, comps=[rect(340, 150, 600, 300), image(DARK, "panel"), comp("ReleaseCursor")],
+                   children=[
             obj(id_ + "Title", "Title", comps=[rect(0, 200, 600, 80), label(title, 52, colour)])] + buttons)
 
     finished = result_panel("tgFinished", "LevelFinished", "Level complete", GOLD, [
@@ -267,5 +270,9 @@ def root():
         obj("tgManager", "Manager", comps=[comp("GameManager"), comp("LevelPause")]),
         obj(HUD_IDS["witchCry"], "WitchCry", comps=[comp("AudioSource", clip="witch_cry.wav", playOnAwake=False)]),
         obj("tgLevelFlow", "LevelFlow", comps=[comp("Success")]),
+        # The pause popup's resume and home reach these by type. The target levels show no
+        # adverts (no advert manager), so home leads straight to the garage.
+        obj("tgPause", "Pause", comps=[comp("Pause")]),
+        obj("tgAds", "AdFlow", comps=[comp("AdCallRefScene2", LoadingScreen=ref("tgLoading"))]),
         obj("tgFlow", "Flow", comps=[comp("MainMenu", Loading=ref("tgLoading"))]),
         popups, arena(), showroom(), loader, gun_panel(), level_screen()])

@@ -5,6 +5,7 @@
 #include "engine/ui/popups/PopupKit.h"
 #include "game/flow/GameManager.h"
 #include "game/services/PopUpScript.h"
+#include "game/shooter/levels/ReleaseCursor.h"
 
 namespace zq::Strikeframe {
 
@@ -20,12 +21,14 @@ void LevelPause::PauseLevel() {
   if (paused_) return;
   paused_ = true;
   setPause1(true);
+  lookHoldsCursor(world(), false);
   if (PopUpScript* popups = PopUpScript::instance.get()) popups->PauseShowPopup();
 }
 
 void LevelPause::ResumeLevel() {
   paused_ = false;
   setPause1(false);
+  lookHoldsCursor(world(), true);
   world().time().setTimeScale(1.0f);
 }
 

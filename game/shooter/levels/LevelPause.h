@@ -1,7 +1,8 @@
 // A target level's pause. The pause button and the game losing focus (or going to the
 // background) set the game manager's Pause1, which stops the level's clock and holds the game at
-// time scale 0, and show the popup "Pause". Closing that popup, by its resume button or its
-// close button, resumes: Pause1 clears and the game runs at time scale 1 again.
+// time scale 0, and show the popup "Pause"; meanwhile the gun's look lets go of the cursor, so
+// the popup's buttons take clicks. Closing the popup, by its resume button or its close button,
+// resumes: Pause1 clears, the look takes the cursor back, the game runs at time scale 1 again.
 #pragma once
 
 #include "engine/core/Component.h"

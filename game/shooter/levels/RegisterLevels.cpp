@@ -4,6 +4,7 @@
 #include "game/shooter/levels/Destructable.h"
 #include "game/shooter/levels/EnemyHealth.h"
 #include "game/shooter/levels/LevelPause.h"
+#include "game/shooter/levels/ReleaseCursor.h"
 #include "game/shooter/levels/ScoreScript.h"
 #include "game/shooter/levels/ShootingScript.h"
 #include "game/shooter/levels/TargetCount.h"
@@ -26,6 +27,7 @@ void registerLevelComponents() {
   r.add<ShootingScript>("ShootingScript");
   r.add<ScoreScript>("ScoreScript");
   r.add<LevelPause>("LevelPause");
+  r.add<ReleaseCursor>("ReleaseCursor");
 }
 
 }  // namespace zq::Strikeframe
