@@ -17,7 +17,8 @@ void Pause::awake() {
 }
 
 void Pause::Resume_Btn() {
-  Log::error("Resume Button");
+  // A diagnostic, not a failure: written at warning level so a resumed game counts no error.
+  Log::warning("Resume Button");
   paused = false;
 }
 

@@ -136,6 +136,7 @@ TEST(TargetLevelPause, ThePopupResumesTheLevelOrLeavesForTheGarage) {
   // Paused for the 50 frames until resume, running again for the rest.
   const double running = (resumed["frames"].get<int>() - 50) * 0.02;
   EXPECT_NEAR(resumed["game_time"].get<double>(), running, 0.2) << resumed.dump();
+  EXPECT_EQ(resumed["errors"], 0) << "resuming is no failure";
 
   const auto home = runHeadless(targetRun("TargetLevel-pause-home.json", 0));
   EXPECT_EQ(home["scene"], "Garage") << home.dump();
