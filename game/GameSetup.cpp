@@ -98,8 +98,12 @@ void GameSetup::writeSummary(nlohmann::ordered_json& summary) const {
   nlohmann::ordered_json popups = nlohmann::ordered_json::object();
   for (const auto& [name, count] : PopupHistory::of(world_).shown) popups[name] = count;
   summary["popups"] = std::move(popups);
-  if (const Strikeframe::FPController* player = world_.findObjectOfType<Strikeframe::FPController>(true)) {
+  // The player is the controller that takes input (also while his object is down); a gun
+  // panel's preview is a player held still, with its controller switched off.
+  for (const Strikeframe::FPController* player : world_.findObjectsOfType<Strikeframe::FPController>(true)) {
+    if (!player->enabled()) continue;
     writeShooterSummary(*player, summary);
+    break;
   }
   Strikeframe::writeTargetLevelSummary(world_, summary);
 }

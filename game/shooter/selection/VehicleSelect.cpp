@@ -50,6 +50,8 @@ void VehicleSelect::start() {
   }
   if (ID == gunlist::kFirstSpecial) previousButton(kSpecialSection, false);
   if (ID > gunlist::kLastPlain && specialGunIsActive) GunCall();
+  // The stand shows the gun on offer from the first frame, not only after the first step.
+  spawnPreview();
 }
 
 void VehicleSelect::playEnchant() {

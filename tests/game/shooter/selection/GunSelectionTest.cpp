@@ -63,6 +63,8 @@ TEST_F(SelectionPanel, AFreshInstallOwnsGunZeroAndShowsItFreeWithTheWelcomeOnce)
   EXPECT_EQ(text("Price"), "FREE $");
   EXPECT_EQ(text("Name"), "Gun 0");
   EXPECT_EQ(lockState(), "0101") << "owned: the mark and continue";
+  ASSERT_NE(onlyGun(), nullptr) << "gun 0 on the stand from the first frame";
+  EXPECT_EQ(onlyGun()->tag(), "Player");
   EXPECT_FALSE(shown("PrevPlain"));
   EXPECT_FALSE(shown("PrevSpecial"));
   EXPECT_EQ(popupShows("Welcome"), 1);
