@@ -56,6 +56,10 @@ bool PlaySession::start() {
   }
   if (options_.offline) Device::of(world_).setNetworkReachable(false);
   world_.random().seed(options_.seed);
+  // The script's saved state first, so a value given on the command line wins.
+  if (script_) {
+    for (const auto& [key, value] : script_->prefs()) writePref(*store_, key, value);
+  }
   applyPrefSeeds(*store_, options_.prefs);
   DeveloperMode::of(world_).on = options_.dev;
   const std::string scene = options_.scene.empty() ? world_.scenes().firstScene() : options_.scene;

@@ -47,18 +47,21 @@ bool parsePrefSeed(std::string_view text, PrefSeed& out, std::string& error) {
   return true;
 }
 
+void writePref(PreferenceStore& store, const std::string& key, const PrefValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) {
+    store.writeInt(key, *i);
+  } else if (const auto* f = std::get_if<float>(&value)) {
+    store.writeFloat(key, *f);
+  } else {
+    store.writeString(key, std::get<std::string>(value));
+  }
+}
+
 void applyPrefSeeds(PreferenceStore& store, const std::vector<std::string>& seeds) {
   for (const std::string& text : seeds) {
     PrefSeed seed;
     std::string error;
-    if (!parsePrefSeed(text, seed, error)) continue;
-    if (const auto* i = std::get_if<std::int32_t>(&seed.value)) {
-      store.writeInt(seed.key, *i);
-    } else if (const auto* f = std::get_if<float>(&seed.value)) {
-      store.writeFloat(seed.key, *f);
-    } else {
-      store.writeString(seed.key, std::get<std::string>(seed.value));
-    }
+    if (parsePrefSeed(text, seed, error)) writePref(store, seed.key, seed.value);
   }
 }
 

@@ -21,6 +21,8 @@ struct PrefSeed {
 
 /// Reads "KEY=VALUE"; false with `error` saying what is wrong.
 bool parsePrefSeed(std::string_view text, PrefSeed& out, std::string& error);
+/// Writes `value` under `key`, as its kind.
+void writePref(PreferenceStore& store, const std::string& key, const PrefValue& value);
 /// Writes each seed (given as "KEY=VALUE") into the store; the texts were checked by
 /// parsePrefSeed, and any that no longer reads is skipped.
 void applyPrefSeeds(PreferenceStore& store, const std::vector<std::string>& seeds);

@@ -7,10 +7,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <initializer_list>
 
 namespace zq {
 namespace {
+
+// A JSON whole number the store keeps as an int (32 bits, signed).
+bool fitsInt32(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+  if (!v.is_number_integer()) return false;
+  const std::int64_t i = v.get<std::int64_t>();
+  return i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max();
+}
 
 using nlohmann::json;
 
@@ -161,7 +171,7 @@ bool ScriptedInput::loadText(std::string_view text, const std::string& file, std
     return false;
   }
   for (auto it = root.begin(); it != root.end(); ++it) {
-    if (it.key() != "screen" && it.key() != "events" && it.key() != "deltas") {
+    if (it.key() != "screen" && it.key() != "events" && it.key() != "deltas" && it.key() != "prefs") {
       error = file + ": unknown key '" + it.key() + "'";
       return false;
     }
@@ -189,6 +199,25 @@ bool ScriptedInput::loadText(std::string_view text, const std::string& file, std
         return false;
       }
       staged.frameDeltas_.push_back(static_cast<float>(seconds));
+    }
+  }
+  if (auto prefs = root.find("prefs"); prefs != root.end()) {
+    if (!prefs->is_object()) {
+      error = file + ": \"prefs\" must be an object of store keys and their values";
+      return false;
+    }
+    for (auto it = prefs->begin(); it != prefs->end(); ++it) {
+      const json& v = it.value();
+      if (fitsInt32(v)) {
+        staged.prefs_.emplace_back(it.key(), static_cast<std::int32_t>(v.get<std::int64_t>()));
+      } else if (v.is_number_float() && std::isfinite(v.get<double>())) {
+        staged.prefs_.emplace_back(it.key(), static_cast<float>(v.get<double>()));
+      } else if (v.is_string()) {
+        staged.prefs_.emplace_back(it.key(), v.get<std::string>());
+      } else {
+        error = file + ": pref '" + it.key() + "': must be a whole number within 32 bits, a number or a text";
+        return false;
+      }
     }
   }
   auto events = root.find("events");
@@ -351,6 +380,7 @@ bool ScriptedInput::loadText(std::string_view text, const std::string& file, std
   pending_ += staged.pending_;
   lastFrame_ = std::max(lastFrame_, staged.lastFrame_);
   if (!staged.frameDeltas_.empty()) frameDeltas_ = std::move(staged.frameDeltas_);
+  for (auto& pref : staged.prefs_) prefs_.push_back(std::move(pref));
   return true;
 }
 

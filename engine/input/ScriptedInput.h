@@ -8,6 +8,9 @@
 //   {
 //     "screen": [1280, 720],                     optional; applied at the first input step
 //     "deltas": [0.0167, 0.0171, ...],           optional; seconds of each frame, from frame 1
+//     "prefs": {"LevelID": 3, "Volume": 0.5},    optional; saved state the run starts from (a
+//                                                whole number an integer, other numbers floats,
+//                                                strings texts), written before the first scene
 //     "events": [
 //       {"frame": 1,  "type": "keyDown",  "key": "W"},
 //       {"frame": 30, "type": "keyUp",    "key": "W"},
@@ -44,9 +47,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/input/InputSource.h"
+#include "engine/prefs/PrefValue.h"
 
 namespace zq {
 
@@ -81,6 +86,9 @@ class ScriptedInput : public InputSource {
   std::uint64_t lastFrame() const { return lastFrame_; }
   /// Recorded frame deltas (s), one per frame from frame 1; empty when the script has none.
   const std::vector<float>& frameDeltas() const { return frameDeltas_; }
+  /// The saved state the script starts from, by key name; the player writes it into
+  /// the store before the first scene (values given on the command line win).
+  const std::vector<std::pair<std::string, PrefValue>>& prefs() const { return prefs_; }
   /// Events not yet delivered (a drag counts its down, each move and its up).
   std::size_t pending() const { return pending_; }
 
@@ -104,6 +112,7 @@ class ScriptedInput : public InputSource {
   std::uint64_t lastFrame_ = 0;
   std::size_t pending_ = 0;
   std::vector<float> frameDeltas_;
+  std::vector<std::pair<std::string, PrefValue>> prefs_;
 };
 
 }  // namespace zq

@@ -122,6 +122,23 @@ TEST(TargetLevelEnds, TheClockAndADryGunFailALevelAndLevel45RefillsOnlineOnly) {
   }
 }
 
+TEST(TargetLevelRuns, StartFromTheSavedStateTheyCarryAndTheCommandLineWins) {
+  HeadlessOptions o;
+  o.contentDir = ZQ_CONTENT_DIR;
+  o.scene = "Day_Car";
+  o.inputFile = kInputs + "TargetLevel07-win.json";
+  o.memoryOnlySave = true;
+  const auto own = runHeadless(o);
+  ASSERT_TRUE(own.contains("shooter")) << own.dump();
+  EXPECT_EQ(own["shooter"]["level_id"], 6) << "the target game, level 7, its gun owned";
+  EXPECT_EQ(own["shooter"]["won"], true);
+
+  o.prefs = {"LevelID=0"};
+  const auto overridden = runHeadless(o);
+  ASSERT_TRUE(overridden.contains("shooter")) << overridden.dump();
+  EXPECT_EQ(overridden["shooter"]["level_id"], 0);
+}
+
 TEST(TargetLevelEnds, RetryAfterADryGunOpensTheGunPanelAgain) {
   const auto summary = runHeadless(targetRun("TargetLevel-dry-retry.json", 0));
   EXPECT_EQ(summary["scene"], "Day_Car");

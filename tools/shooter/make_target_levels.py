@@ -17,7 +17,9 @@ scripts of the levels:
 - TargetLevel-dry.json: continue with gun 0, then fire at the sky until the gun is dry;
   TargetLevel-dry-retry.json then presses the failed panel's retry.
 
-Each run needs its level in the save ("PlayMode" 1, "LevelID"); the tests pass them.
+Each run starts from the saved state it needs, in its "prefs": the target levels ("PlayMode" 1),
+its level ("LevelID") and, for a winning run, its gun owned ("Car<n>" 3). So
+scripts/play --scene Day_Car --input content/inputs/TargetLevel07-win.json plays level 7 as CI does.
 
 Run it from anywhere after changing a level or the panel: python3 tools/shooter/make_target_levels.py
 """
@@ -297,7 +299,8 @@ def write_json(path, data, compact_events=False):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         if compact_events:
-            f.write('{"events": [\n' + ",\n".join(" " + json.dumps(e) for e in data["events"]) + "\n]}\n")
+            head = f'"prefs": {json.dumps(data["prefs"])},\n ' if "prefs" in data else ""
+            f.write('{' + head + '"events": [\n' + ",\n".join(" " + json.dumps(e) for e in data["events"]) + "\n]}\n")
         else:
             json.dump(data, f, indent=1)
             f.write("\n")
@@ -310,17 +313,25 @@ def main():
     write_json(os.path.join(content, "animations", "Witch.json"), WITCH_CLIPS)
     write_json(os.path.join(content, "animations", "Turntable.json"), TURNTABLE)
     inputs = os.path.join(content, "inputs")
+
+    def on_level(script, level_id=0, gun=None):
+        prefs = {"PlayMode": 1, "LevelID": level_id}
+        if gun:
+            prefs[f"Car{gun}"] = 3
+        return {"prefs": prefs, **script}
+
     for n in range(1, levels.COUNT + 1):
-        write_json(os.path.join(inputs, f"TargetLevel{n:02d}-win.json"), winning_run(n), compact_events=True)
+        write_json(os.path.join(inputs, f"TargetLevel{n:02d}-win.json"),
+                   on_level(winning_run(n), n - 1, levels.LEVELS[n - 1][6]), compact_events=True)
     write_json(os.path.join(inputs, "TargetLevels.json"), {"levels": [
         {"level_id": n - 1, "gun": levels.LEVELS[n - 1][6], "tag": GUNS[levels.LEVELS[n - 1][6]][0],
          "script": f"TargetLevel{n:02d}-win.json"} for n in range(1, levels.COUNT + 1)]})
-    write_json(os.path.join(inputs, "TargetLevel01-02-win.json"), first_two_levels(), compact_events=True)
-    write_json(os.path.join(inputs, "TargetLevel-pause-resume.json"), pause_run(game.PAUSE_RESUME), compact_events=True)
-    write_json(os.path.join(inputs, "TargetLevel-pause-home.json"), pause_run(game.PAUSE_HOME), compact_events=True)
-    write_json(os.path.join(inputs, "TargetLevel-idle.json"), idle_run(), compact_events=True)
-    write_json(os.path.join(inputs, "TargetLevel-dry.json"), dry_run(), compact_events=True)
-    write_json(os.path.join(inputs, "TargetLevel-dry-retry.json"), dry_run(retry=True), compact_events=True)
+    write_json(os.path.join(inputs, "TargetLevel01-02-win.json"), on_level(first_two_levels()), compact_events=True)
+    write_json(os.path.join(inputs, "TargetLevel-pause-resume.json"), on_level(pause_run(game.PAUSE_RESUME)), compact_events=True)
+    write_json(os.path.join(inputs, "TargetLevel-pause-home.json"), on_level(pause_run(game.PAUSE_HOME)), compact_events=True)
+    write_json(os.path.join(inputs, "TargetLevel-idle.json"), on_level(idle_run()), compact_events=True)
+    write_json(os.path.join(inputs, "TargetLevel-dry.json"), on_level(dry_run()), compact_events=True)
+    write_json(os.path.join(inputs, "TargetLevel-dry-retry.json"), on_level(dry_run(retry=True)), compact_events=True)
     longest = max(winning_run(n)["events"][-1]["frame"] for n in range(1, levels.COUNT + 1))
     print(f"wrote {levels.COUNT} target levels' runs (longest {longest} frames), the witch and the effects")
 

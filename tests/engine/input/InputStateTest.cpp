@@ -205,6 +205,18 @@ TEST(ScriptedInput, ReadsTheFileFormat) {
 
 // Events listed out of frame order play in frame order; events of one frame keep the order of
 // the file, whether they come from single events or from the steps of a drag.
+TEST(ScriptedInput, KeepsTheSavedStateItStartsFromWithEachValuesKind) {
+  ScriptedInput script;
+  std::string error;
+  ASSERT_TRUE(script.loadText(R"({"prefs": {"LevelID": 6, "Low": -2147483648, "Volume": 0.5, "Name": "Zed"},
+                                   "events": []})",
+                              "prefs.json", error))
+      << error;
+  const std::vector<std::pair<std::string, PrefValue>> expected{
+      {"LevelID", std::int32_t{6}}, {"Low", std::int32_t{-2147483647 - 1}}, {"Name", std::string("Zed")}, {"Volume", 0.5f}};
+  EXPECT_EQ(script.prefs(), expected);
+}
+
 TEST(ScriptedInput, PlaysEventsInFrameOrderWhateverTheirOrderInTheFile) {
   InputWorld w;
   std::string error;
@@ -279,6 +291,9 @@ TEST(ScriptedInput, RejectsBadScriptsWholeAndSaysWhere) {
       {R"({"events": [{"frame": 1, "type": "screen", "size": [1e30, 720]}]})", "event 0: \"size\" must be"},
       {R"({"screen": [1280, 1e30], "events": []})", "\"screen\" must be [width, height], each from 1 to 16384"},
       {"{\"events\": [{\"frame\": 1, \"type\": \"keyDown\", \"key\": \"W\"}]}\0{garbage"sv, "a NUL byte at byte 57"},
+      {R"({"prefs": [1], "events": []})", "\"prefs\" must be an object"},
+      {R"({"prefs": {"Big": 2147483648}, "events": []})", "pref 'Big': must be a whole number within 32 bits"},
+      {R"({"prefs": {"On": true}, "events": []})", "pref 'On'"},
   };
   for (const auto& [text, fragment] : cases) {
     ScriptedInput script;
