@@ -3,29 +3,20 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cmath>
 
 #include "engine/core/World.h"
-#include "engine/ui/Text.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "game/economy/Labels.h"
+#include "game/flow/Countdown.h"
 #include "game/flow/PrefKeys.h"
 
 namespace zq {
 
 void FrameCountdown::start() { starttime = timecount; }
 
-bool FrameCountdown::tick(float& timecount, float& minutes, float& seconds, float dt) {
-  timecount -= dt;
-  minutes = std::trunc(timecount / 60.0f);
-  seconds = std::trunc(std::fmod(timecount, 60.0f));
-  if (minutes > 0.0f || seconds > 0.0f) return false;
-  timecount = 0.0f;
-  return true;
-}
-
 void FrameCountdown::update() {
-  if (tick(timecount, minutes, seconds, world().time().deltaTime())) {
+  if (countDown(timecount, minutes, seconds, world().time().deltaTime())) {
     TimerEvent.invoke();
     world().prefs().writeInt(key(), 1);
   }

@@ -30,9 +30,6 @@ class FrameCountdown : public Component {
   void start() override;
   void update() override;
 
-  /// One frame of such a countdown: `timecount` falls by `dt` and minutes and seconds follow
-  /// (truncated); true once less than a second is left, with `timecount` held at 0.
-  static bool tick(float& timecount, float& minutes, float& seconds, float dt);
 
  protected:
   /// The key set to 1 when the count runs out.

@@ -1,12 +1,12 @@
 #include "game/services/TimeForAds2.h"
 
 #include "engine/core/World.h"
-#include "game/economy/FrameCountdown.h"
+#include "game/flow/Countdown.h"
 
 namespace zq {
 
 void TimeForAds2::update() {
-  if (FrameCountdown::tick(timecount, minutes, seconds, world().time().deltaTime())) TimerEvent.invoke();
+  if (countDown(timecount, minutes, seconds, world().time().deltaTime())) TimerEvent.invoke();
 }
 
 void TimeForAds2::describe(Describer<TimeForAds2>& d) {

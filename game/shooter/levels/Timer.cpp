@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "engine/core/World.h"
@@ -12,6 +11,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/economy/Labels.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/Countdown.h"
 #include "game/flow/PrefKeys.h"
 #include "game/flow/Show.h"
 #include "game/shooter/levels/Destructable.h"
@@ -26,13 +26,7 @@ void Timer::update() {
     return;
   }
   if (expired_) return;
-  timecount -= world().time().deltaTime();
-  minutes = std::trunc(timecount / 60.0f);
-  seconds = std::trunc(std::fmod(timecount, 60.0f));
-  if (minutes <= 0.0f && seconds <= 0.0f) {
-    timecount = 0.0f;
-    expire();
-  }
+  if (countDown(timecount, minutes, seconds, world().time().deltaTime())) expire();
   showTime();
 }
 
