@@ -18,14 +18,13 @@
 #include "game/shooter/levels/TargetCount.h"
 #include "game/shooter/levels/Timer.h"
 #include "game/shooter/levels/WinLevel.h"
+#include "tests/support/SceneJson.h"
 #include "tests/support/TestWorld.h"
 
 namespace zq::test {
 
-class TargetLevelTest : public ::testing::Test {
+class TargetLevelTest : public ::testing::Test, protected SceneJson {
  protected:
-  using json = nlohmann::json;
-
   TargetLevelTest() : setup(t.world) {
     Strikeframe::ScoreScript::scoreValue = 0;
     Strikeframe::TargetCount::i = 0;
@@ -34,12 +33,7 @@ class TargetLevelTest : public ::testing::Test {
     Strikeframe::Destructable::TC3 = false;
   }
 
-  static json object(const std::string& name, json components = json::array()) {
-    return {{"id", name}, {"name", name}, {"components", std::move(components)}};
-  }
   static json hidden(const std::string& name) { return {{"id", name}, {"name", name}, {"active", false}}; }
-  static json ref(const std::string& id) { return {{"ref", id}}; }
-  static json label(const std::string& name) { return object(name, {{{"type", "Text"}}}); }
 
   /// The skull `n`: `skullHealth`, 5 per hit from the plain gun, the four special effects and
   /// the plain guns' two.

@@ -17,14 +17,13 @@
 #include "game/GameSetup.h"
 #include "game/flow/PrefKeys.h"
 #include "game/shooter/levels/GunTags.h"
+#include "tests/support/SceneJson.h"
 #include "tests/support/TestWorld.h"
 
 namespace zq::test {
 
-class GunSelectionTest : public ::testing::Test {
+class GunSelectionTest : public ::testing::Test, protected SceneJson {
  protected:
-  using json = nlohmann::json;
-
   GunSelectionTest() : setup(t.world) {
     for (const char* scene : {"Shop", "Day_Scene"}) {
       t.world.scenes().addSceneText(scene, R"({"objects": [{"name": "Root"}]})");
@@ -39,11 +38,6 @@ class GunSelectionTest : public ::testing::Test {
   }
   static int priceOf(int n) { return n == 3 ? 500 : n * 100; }
 
-  static json object(const std::string& name, json components = json::array()) {
-    return {{"id", name}, {"name", name}, {"components", std::move(components)}};
-  }
-  static json ref(const std::string& id) { return {{"ref", id}}; }
-  static json label(const std::string& name) { return object(name, {{{"type", "Text"}}}); }
 
   /// The panel's shared fields over guns `first`..`last` of the list.
   static json panelFields(int first = 0, int last = 17) {
