@@ -25,8 +25,6 @@ import make_target_levels as targets  # noqa: E402
 import target_game as game  # noqa: E402
 
 ROOT = os.path.join(HERE, "..", "..")
-# The finished panel's Home, beside its Continue (target_game.level_screen).
-FINISHED_HOME = (500, 235)
 # A level button pressed on frame f plays from frame f + 3: released on f + 1, the list's play
 # waits a frame, the scene changes at the end of f + 2. Day_Car's own runs count its first
 # frame as 1.
@@ -55,7 +53,7 @@ def fresh_save_run():
     targets.shoot_skulls(run, 1)
     run.at(type="keyPress", key="Escape", hold=2)  # the gun's look holds the cursor
     run.wait(6)
-    run.click(FINISHED_HOME, then=HOME_DELAY + 10)
+    run.click(game.FINISHED_HOME, then=HOME_DELAY + 10)
     press(run, "GunsButton")
     press(run, "ShowroomButton")
     press(run, "ShowroomNext")

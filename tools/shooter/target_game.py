@@ -39,7 +39,7 @@ CONTINUE = (640, 200)
 BUY = (640, 200)
 SPECIAL_TAB = (1150, 200)
 SPECIAL_CONTINUE = (640, 200)
-FINISHED_CONTINUE = (780, 235)  # the level's finished panel
+FINISHED_CONTINUE, FINISHED_HOME = (780, 235), (500, 235)  # the level's finished panel
 PAUSE = (1220, 515)
 PAUSE_RESUME, PAUSE_HOME = (470, 230), (810, 230)  # the buttons of the popup "Pause"
 
