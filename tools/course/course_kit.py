@@ -70,6 +70,19 @@ def mesh(material, shape="cube"):
     return comp("MeshRenderer", mesh=shape, material=material)
 
 
+def material(name):
+    """A physics surface of the range's kind: the name picks its sounds and hit effects."""
+    return {"name": name, "friction": 0.6, "bounciness": 0.0}
+
+
+def slab(id_, name, surface, x0, x1, y0, y1, z0, z1, rot=None):
+    """A solid block from (x0, y0, z0) to (x1, y1, z1) of one surface."""
+    size = [x1 - x0, y1 - y0, z1 - z0]
+    centre = [(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2]
+    return obj(id_, name, centre, rot=rot, scale=size,
+               comps=[box([1, 1, 1], material=material(surface)), mesh(surface)])
+
+
 def track(id_, center, size):
     return inst("TrackPiece", id_, id_, center, set_={"BoxCollider": {"size": size}, "MeshRenderer": {}})
 

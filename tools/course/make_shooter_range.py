@@ -33,7 +33,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from course_kit import box, comp, image, inst, mesh, obj, rect, ref  # noqa: E402
+from course_kit import box, comp, image, inst, material, mesh, obj, rect, ref, slab  # noqa: E402
 import shooter_health  # noqa: E402
 import shooter_inventory  # noqa: E402
 import shooter_player  # noqa: E402
@@ -42,18 +42,6 @@ import shooter_weapons  # noqa: E402
 from shooter_controls import input_objects, touch_controls  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
-
-def material(name):
-    return {"name": name, "friction": 0.6, "bounciness": 0.0}
-
-
-def slab(id_, name, surface, x0, x1, y0, y1, z0, z1, rot=None):
-    """A solid block from (x0, y0, z0) to (x1, y1, z1) of one surface."""
-    size = [x1 - x0, y1 - y0, z1 - z0]
-    centre = [(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2]
-    return obj(id_, name, centre, rot=rot, scale=size,
-               comps=[box([1, 1, 1], material=material(surface)), mesh(surface)])
-
 
 # ---------------------------------------------------------------------------------- the range
 

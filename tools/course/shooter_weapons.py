@@ -26,7 +26,7 @@ Metal has two entries, a hole with a ping and sparks with a ricochet, so both pl
 import os
 import uuid
 
-from course_kit import box, comp, obj, ref
+from course_kit import box, comp, material, obj, ref
 
 # Ids are written in the files: the same GUID-form text on every run, one per weapon name.
 ID_NAMESPACE = uuid.UUID("6f1c1d2e-33a4-4d8b-9b1e-2a7e5c0d4f10")
@@ -311,10 +311,6 @@ def held_weapons(level_failed=None):
 
 
 # ---------------------------------------------------------------------------------- the range
-
-def material(name):
-    return {"name": name, "friction": 0.6, "bounciness": 0.0}
-
 
 def dummy(id_, name, pos, rot=None):
     """A training dummy: 100 health, a body that shots and blasts push, wood to hit."""

@@ -23,7 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "course"))
 sys.path.insert(0, HERE)
 import shooter_weapons  # noqa: E402
-from course_kit import box, comp, inst, mesh, obj, ref  # noqa: E402
+from course_kit import comp, inst, obj, ref, slab  # noqa: E402
 from gun_table import FIRST_SPECIAL, GUNS, template_name  # noqa: E402
 from menu_kit import GOLD, LEFT, SOFT, WHITE, button, call, image, label, rect, screen, text, write_scene  # noqa: E402
 from shooter_controls import input_objects, touch_controls  # noqa: E402
@@ -32,13 +32,6 @@ ROOT = os.path.join(HERE, "..", "..")
 COIN = (1, 0.78, 0.2, 1)
 
 # ---------------------------------------------------------------------------------- Day_Scene
-
-
-def slab(id_, name, surface, x0, x1, y0, y1, z0, z1):
-    size = [x1 - x0, y1 - y0, z1 - z0]
-    centre = [(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2]
-    return obj(id_, name, centre, scale=size,
-               comps=[box([1, 1, 1], material={"name": surface, "friction": 0.6, "bounciness": 0.0}), mesh(surface)])
 
 
 def under_the_gun(controls):
