@@ -66,6 +66,18 @@ def box(size, center=None, trigger=False, material=None):
     return comp("BoxCollider", **fields)
 
 
+def find(tree, id_):
+    """The object with `id_` in `tree` (one object or a list of them), depth first; None when
+    there is none."""
+    for o in tree if isinstance(tree, list) else [tree]:
+        if o.get("id") == id_:
+            return o
+        found = find(o.get("children", []), id_)
+        if found:
+            return found
+    return None
+
+
 def mesh(material, shape="cube"):
     return comp("MeshRenderer", mesh=shape, material=material)
 

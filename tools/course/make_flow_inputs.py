@@ -16,7 +16,7 @@ changing a timing or Level1: python3 tools/course/make_flow_inputs.py
 import json
 import os
 
-from menu_kit import CONTENT
+from menu_kit import CONTENT, press
 
 INPUTS = os.path.join(CONTENT, "inputs")
 
@@ -31,11 +31,6 @@ LEVEL_COMPLETE = 60       # the level-complete panel opens 1.2 s after the goal
 NEXT_DELAY = 63           # "Next" opens StartNewScene after 1.25 s
 NEW_SCENE = 76            # StartNewScene opens the next level after 1.5 s
 SETTLE = 20               # frames of slack before pressing anything on a new screen
-
-
-def press(frame, widget):
-    """A finger on the named button: down at `frame`, up (the click) at `frame` + 1."""
-    return {"frame": frame, "type": "buttonHold", "widget": widget, "hold": 1}
 
 
 def swipe(frame, a, b):

@@ -19,7 +19,7 @@ import math
 import os
 import sys
 
-from course_kit import fit_meshes_to_boxes
+from course_kit import find, fit_meshes_to_boxes
 from level_kit import COURSE_LEVELS, SPLASH_TEMPLATE, button_set, inst, level_objects
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shooter"))
 import target_game  # noqa: E402
@@ -485,17 +485,6 @@ day_objects = [obj("course", "Course", pos=[0, 0, 0], children=roots + [c.lake()
              previousImage="circle")]),
     # The energy bar, the health slider and the two countdowns (tools/economy/make_economy_content.py).
     inst("PlayEnergy", "playEnergy", "PlayEnergy", [0, 0, 0])]
-
-
-def find(objects, id_):
-    for o in objects:
-        if o.get("id") == id_:
-            return o
-        found = find(o.get("children", []), id_)
-        if found:
-            return found
-    return None
-
 
 # The level scene's advert flow shows its loading and advert screens and the wallet.
 ads_flow = next(c for c in find(day_objects, "ads")["components"] if c["type"] == "AdCallRefScene2")

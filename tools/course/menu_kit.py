@@ -27,6 +27,12 @@ def set_active(target, on):
     return call(target, "GameObject", "SetActive", on)
 
 
+def press(frame, widget):
+    """An input-script event: a finger on the named button, down at `frame`, the click a frame
+    later."""
+    return {"frame": frame, "type": "buttonHold", "widget": widget, "hold": 1}
+
+
 def rect(x, y, w, h, pivot=(0, 0)):
     return comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 0], pivot=list(pivot), anchoredPosition=[x, y],
                 sizeDelta=[w, h])

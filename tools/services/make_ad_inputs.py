@@ -19,14 +19,14 @@ Run it from the repository root: python3 tools/services/make_ad_inputs.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "course"))
+from menu_kit import press  # noqa: E402
 
 INPUTS = os.path.join(os.path.dirname(__file__), "..", "..", "content", "inputs")
 VIDEO = 270         # frames from Watch to a close after the video paid
 EARLY_CLOSE = 100   # frames from Watch to a close before it paid
-
-
-def press(frame, widget):
-    return {"frame": frame, "type": "buttonHold", "widget": widget, "hold": 1}
 
 
 def key(frame, k, hold):

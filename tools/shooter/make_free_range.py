@@ -25,7 +25,7 @@ sys.path.insert(0, HERE)
 import shooter_weapons  # noqa: E402
 from course_kit import comp, inst, obj, ref, slab  # noqa: E402
 from gun_table import FIRST_SPECIAL, GUNS, template_name  # noqa: E402
-from menu_kit import GOLD, LEFT, SOFT, WHITE, button, call, image, label, rect, screen, text, write_scene  # noqa: E402
+from menu_kit import GOLD, LEFT, SOFT, WHITE, button, call, image, label, press, rect, screen, text, write_scene  # noqa: E402
 from shooter_controls import input_objects, touch_controls  # noqa: E402
 
 ROOT = os.path.join(HERE, "..", "..")
@@ -102,10 +102,6 @@ def shop():
 
 
 # ---------------------------------------------------------------------------------- scripts
-
-
-def press(frame, widget):
-    return {"frame": frame, "type": "buttonHold", "widget": widget, "hold": 1}
 
 
 HUB = [press(5, "AlertButton1"), press(20, "GunsButton")]  # the terms answered, the gun range opened

@@ -16,6 +16,7 @@ ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(HERE, "..", "course"))
 sys.path.insert(0, HERE)
 import shooter_health  # noqa: E402
+from course_kit import find  # noqa: E402
 import shooter_inventory  # noqa: E402
 import shooter_player  # noqa: E402
 import shooter_weapons  # noqa: E402
@@ -35,10 +36,6 @@ def gun_player(index):
     return player
 
 
-def find(o, id_):
-    if o.get("id") == id_:
-        return o
-    return next((f for f in (find(c, id_) for c in o.get("children", [])) if f), None)
 
 
 def add_failed_buttons(panel):
